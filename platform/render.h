@@ -1,0 +1,20 @@
+// Turns the adapter's state into the picture a person sees, the same for every back end.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "screen.h"
+
+namespace platform {
+
+struct RgbPicture {
+  int width = 0, height = 0;
+  std::vector<std::uint32_t> pixels;  // 0xRRGGBB, row by row
+  std::uint32_t border = 0;           // colour shown around the picture
+};
+
+// Graphics mode gives 320 x 200, text mode 640 x 400 (8 x 16 glyphs).
+void render_rgb(const Screen& screen, RgbPicture& picture);
+
+}  // namespace platform
