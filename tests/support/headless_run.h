@@ -74,6 +74,10 @@ class GameDirectory {
   std::optional<std::string> read(std::string_view name) const;
   void remove(std::string_view name) const;
   bool exists(std::string_view name) const;
+  // Puts the stand-in program under `name` (e.g. "GOLF.EXE"): a tiny cardkit program that
+  // starts, reads the keyboard and so ends when the script is used up; its `start` event shows
+  // that it was reached.
+  void install_standin(std::string_view name) const;
   // Runs `program` (a file of this directory) headless with the options; waits for the whole
   // chain of programs it replaces itself with to end.
   Run run(std::string_view program, const RunOptions& options) const;
