@@ -36,6 +36,7 @@ struct Screen {
   // Text mode.
   std::array<TextCell, kTextColumns * kRows> cells{};
   int border = 0;
+  std::uint8_t text_attribute = 0x07;  // colours of what is written and cleared next
   bool cursor_visible = true;
   int cursor_row = 1, cursor_column = 1;
 

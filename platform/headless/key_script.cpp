@@ -1,0 +1,108 @@
+// Parses the key script one item at a time, so that a successor program can go on from the
+// byte where its predecessor stopped.
+#include "key_script.h"
+
+#include <array>
+#include <charconv>
+#include <string_view>
+
+#include "../font/cp437.h"
+
+namespace platform {
+namespace {
+
+struct NamedKey {
+  std::string_view name;
+  std::uint8_t character;
+  std::uint8_t scan_code;
+};
+
+constexpr std::array<NamedKey, 24> kNamedKeys = {{
+    {"up", 0, 72},    {"down", 0, 80}, {"left", 0, 75}, {"right", 0, 77},    {"home", 0, 71},
+    {"end", 0, 79},   {"pgup", 0, 73}, {"pgdn", 0, 81}, {"ins", 0, 82},      {"del", 0, 83},
+    {"f1", 0, 59},    {"f2", 0, 60},   {"f3", 0, 61},   {"f4", 0, 62},       {"f5", 0, 63},
+    {"f6", 0, 64},    {"f7", 0, 65},   {"f8", 0, 66},   {"f9", 0, 67},       {"f10", 0, 68},
+    {"enter", 13, 0}, {"esc", 27, 0},  {"tab", 9, 0},   {"backspace", 8, 0},
+}};
+
+// Decodes one UTF-8 character at `at`; returns its length (at least 1) and the code point.
+std::size_t decode_utf8(std::string_view text, std::size_t at, char32_t& code) {
+  const auto byte = static_cast<unsigned char>(text[at]);
+  int length = byte < 0x80         ? 1
+               : (byte >> 5) == 6  ? 2
+               : (byte >> 4) == 14 ? 3
+               : (byte >> 3) == 30 ? 4
+                                   : 1;
+  if (at + length > text.size()) length = 1;
+  code = length == 1 ? byte : byte & (0x7F >> length);
+  for (int i = 1; i < length; ++i)
+    code = (code << 6) | (static_cast<unsigned char>(text[at + i]) & 0x3F);
+  return static_cast<std::size_t>(length);
+}
+
+}  // namespace
+
+bool key_from_name(std::string_view name, Key& key) {
+  for (const NamedKey& named : kNamedKeys) {
+    if (named.name == name) {
+      key = Key{named.character, named.scan_code};
+      return true;
+    }
+  }
+  if (name == "lt") {
+    key = Key{'<', 0};
+    return true;
+  }
+  return false;
+}
+
+std::optional<ScriptItem> KeyScript::named(std::string_view inside) const {
+  ScriptItem item;
+  if (inside.starts_with("snap ")) {
+    item.kind = ScriptItem::Kind::Snap;
+    item.name = std::string(inside.substr(5));
+    return item;
+  }
+  if (inside.starts_with("wait ")) {
+    const std::string_view number = inside.substr(5);
+    item.kind = ScriptItem::Kind::Wait;
+    const auto result = std::from_chars(number.data(), number.data() + number.size(), item.seconds);
+    if (result.ec == std::errc{} && result.ptr == number.data() + number.size() &&
+        item.seconds >= 0)
+      return item;
+    return std::nullopt;
+  }
+  item.kind = ScriptItem::Kind::Key;
+  if (key_from_name(inside, item.key)) return item;
+  return std::nullopt;
+}
+
+std::optional<ScriptItem> KeyScript::next() {
+  while (offset_ < text_.size() && (text_[offset_] == '\n' || text_[offset_] == '\r')) ++offset_;
+  if (offset_ >= text_.size()) return std::nullopt;
+
+  const std::string_view text = text_;
+  if (text[offset_] == '<') {
+    const std::size_t close = text.find('>', offset_);
+    if (close != std::string_view::npos) {
+      const std::string_view inside = text.substr(offset_ + 1, close - offset_ - 1);
+      std::optional<ScriptItem> item = named(inside);
+      offset_ = close + 1;
+      if (item) return item;
+      return ScriptItem{ScriptItem::Kind::Bad, {}, "<" + std::string(inside) + ">", 0.0};
+    }
+  }
+  char32_t code = 0;
+  const std::size_t length = decode_utf8(text, offset_, code);
+  const std::string raw(text.substr(offset_, length));
+  offset_ += length;
+  if (code < 0x80)
+    return ScriptItem{ScriptItem::Kind::Key, Key{static_cast<std::uint8_t>(code), 0}, {}, 0.0};
+  for (int pc = 128; pc < 256; ++pc) {
+    if (kCp437ToUnicode[pc] == code)
+      return ScriptItem{ScriptItem::Kind::Key, Key{static_cast<std::uint8_t>(pc), 0}, {}, 0.0};
+  }
+  return ScriptItem{ScriptItem::Kind::Bad, {}, raw, 0.0};
+}
+
+}  // namespace platform

@@ -1,0 +1,178 @@
+// Creates the machine from the CARDKIT_* settings and keeps the event log.
+#include "machine.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
+#include "cardkit.h"
+#include "headless/headless_backend.h"
+#include "headless/random_script.h"
+#include "snapshot.h"
+#if CARDKIT_WITH_WINDOW
+#include "window/window_backend.h"
+#endif
+
+namespace platform {
+namespace {
+
+std::string setting(const char* name) {
+  const char* value = std::getenv(name);
+  return value ? value : "";
+}
+
+std::string own_file_name() {
+  std::string name = program_invocation_name ? program_invocation_name : "";
+  const std::size_t slash = name.find_last_of('/');
+  return slash == std::string::npos ? name : name.substr(slash + 1);
+}
+
+void log_exit_at_end() {
+  Machine::get().flush_log();
+}
+
+}  // namespace
+
+Machine& Machine::get() {
+  // Never destroyed: the machine must outlive everything that may still draw or log at exit.
+  static Machine* machine = new Machine();
+  return *machine;
+}
+
+Machine::Machine() : program_file_(own_file_name()) {
+  out_dir_ = setting("CARDKIT_OUT");
+  open_log();
+  log("start " + program_file_);
+  choose_backend();
+  std::atexit(log_exit_at_end);
+}
+
+void Machine::open_log() {
+  if (out_dir_.empty()) return;
+  log_file_ = std::fopen((out_dir_ + "/events.log").c_str(), "a");
+  if (log_file_) std::setvbuf(log_file_, nullptr, _IOLBF, 0);
+}
+
+void Machine::choose_backend() {
+  headless_ = setting("CARDKIT_DISPLAY") == "headless";
+  if (!headless_) {
+#if CARDKIT_WITH_WINDOW
+    backend_ = make_window_backend(program_file_);
+    return;
+#else
+    std::fprintf(stderr, "%s: this build has no window; set CARDKIT_DISPLAY=headless\n",
+                 program_file_.c_str());
+    std::exit(1);
+#endif
+  }
+  backend_ = std::make_unique<HeadlessBackend>(*this);
+
+  const std::string adapter = setting("CARDKIT_ADAPTER");
+  if (adapter == "cga")
+    adapter_can_remap_ = false;
+  else if (!adapter.empty() && adapter != "ega")
+    log("error bad CARDKIT_ADAPTER " + escape_for_log(adapter));
+
+  const std::string random_file = setting("CARDKIT_RANDOM");
+  if (!random_file.empty()) {
+    std::ifstream in(random_file, std::ios::binary);
+    if (!in) log("error cannot read random numbers " + escape_for_log(random_file));
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    random_script = std::make_unique<RandomScript>(
+        std::move(text), std::strtoull(setting("CARDKIT_RANDOM_POS").c_str(), nullptr, 10));
+  }
+}
+
+void Machine::show_if_changed() {
+  if (!changed_) return;
+  changed_ = false;
+  backend_->show(screen);
+}
+
+void Machine::log(std::string_view line) {
+  if (!log_file_) return;
+  std::fwrite(line.data(), 1, line.size(), log_file_);
+  std::fputc('\n', log_file_);
+}
+
+void Machine::flush_log() {
+  if (log_file_) std::fflush(log_file_);
+}
+
+void Machine::snapshot(std::string_view name) {
+  if (out_dir_.empty()) return;
+  // A snapshot is a file of the output directory and nowhere else.
+  std::string file_name(name);
+  for (char& c : file_name)
+    if (c == '/' || c == '\\' || c == '\0') c = '_';
+  if (file_name.empty() || file_name.front() == '.') file_name.insert(0, "snap");
+  log("snap " + std::string(name));
+  if (!write_snapshot(screen, out_dir_, file_name))
+    log("error cannot write snapshot " + escape_for_log(name));
+}
+
+void Machine::export_state_for_replace() {
+  backend_->prepare_replace();
+  if (random_script)
+    setenv("CARDKIT_RANDOM_POS", std::to_string(random_script->offset()).c_str(), 1);
+  flush_log();
+}
+
+std::string escape_for_log(std::string_view text) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string escaped;
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (c == '"' || c == '\\') {
+      escaped += '\\';
+      escaped += c;
+    } else if (c == '\r') {
+      escaped += "\\r";
+    } else if (c == '\n') {
+      escaped += "\\n";
+    } else if (byte < 32 || byte > 126) {
+      escaped += "\\x";
+      escaped += kHex[byte >> 4];
+      escaped += kHex[byte & 15];
+    } else {
+      escaped += c;
+    }
+  }
+  return escaped;
+}
+
+std::string key_name(const Key& key) {
+  static constexpr const char* kExtended[] = {"home",  "up",    "pgup",  nullptr, "left",
+                                              nullptr, "right", nullptr, "end",   "down",
+                                              "pgdn",  "ins",   "del"};
+  if (key.character == 0) {
+    if (key.scan_code >= 59 && key.scan_code <= 68)
+      return "<f" + std::to_string(key.scan_code - 58) + ">";
+    if (key.scan_code >= 71 && key.scan_code <= 83 && kExtended[key.scan_code - 71])
+      return std::string("<") + kExtended[key.scan_code - 71] + ">";
+    return "<scan " + std::to_string(key.scan_code) + ">";
+  }
+  switch (key.character) {
+    case 13:
+      return "<enter>";
+    case 27:
+      return "<esc>";
+    case 9:
+      return "<tab>";
+    case 8:
+      return "<backspace>";
+    case '<':
+      return "<lt>";
+    default:
+      return escape_for_log(std::string(1, static_cast<char>(key.character)));
+  }
+}
+
+std::string Key::answer() const {
+  if (character != 0) return std::string(1, static_cast<char>(character));
+  return std::string{'\0', static_cast<char>(scan_code)};
+}
+
+}  // namespace platform

@@ -1,0 +1,70 @@
+// The one machine object of a program: the adapter's state, the back end and the event log.
+//
+// It is created on first use from the CARDKIT_* settings (the programs themselves read no
+// environment) and lives until the program ends. Everything in platform/ reaches the screen,
+// keyboard and clock through it, so the window and the headless back end behave alike.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <random>
+#include <string>
+#include <string_view>
+
+#include "backend.h"
+#include "screen.h"
+
+namespace platform {
+
+class Machine {
+ public:
+  static Machine& get();
+
+  Screen screen;
+  // The turtle's pen, kept between command strings.
+  int pen_x = 160, pen_y = 100, pen_colour = 3;
+
+  Backend& backend() { return *backend_; }
+  bool headless() const { return headless_; }
+  bool adapter_can_remap() const { return adapter_can_remap_; }
+  const std::string& program_file() const { return program_file_; }
+  const std::string& out_dir() const { return out_dir_; }
+
+  // The screen changed: the back end is shown the picture at the next key or clock read.
+  void changed() { changed_ = true; }
+  void show_if_changed();
+
+  // One line of events.log (written only when CARDKIT_OUT names a directory).
+  void log(std::string_view line);
+  void flush_log();
+  // Writes NAME.png and NAME.txt of the screen as it is now into the output directory.
+  void snapshot(std::string_view name);
+
+  // The random generator: Mersenne Twister mt19937, or the headless machine's script.
+  std::mt19937 generator;
+  std::unique_ptr<class RandomScript> random_script;
+
+  // Environment for the program that replaces this one (positions in the scripts, clock).
+  void export_state_for_replace();
+
+ private:
+  Machine();
+  void open_log();
+  void choose_backend();
+  std::unique_ptr<Backend> backend_;
+  bool headless_ = false;
+  bool adapter_can_remap_ = true;
+  bool changed_ = true;
+  std::string program_file_;
+  std::string out_dir_;
+  std::FILE* log_file_ = nullptr;
+};
+
+// `text` with quotes and backslashes escaped, CR and LF as \r \n, other bytes outside printable
+// ASCII as \xNN: the form of texts in events.log.
+std::string escape_for_log(std::string_view text);
+// A key in the key script's syntax ("a", "<lt>", "<up>", "<f1>").
+std::string key_name(const Key& key);
+
+}  // namespace platform

@@ -1,0 +1,195 @@
+// Screen modes and colours, keyboard, clock, tone, program replacement and random numbers.
+#include <unistd.h>
+
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "cardkit.h"
+#include "files.h"
+#include "headless/random_script.h"
+#include "machine.h"
+
+namespace platform {
+namespace {
+
+constexpr std::int64_t kMicrosecondsPerDay = 86400LL * 1000000;
+
+std::string format_number(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", value);
+  return text;
+}
+
+// Reads the clock once: the local time in microseconds, and one tick passes on the headless
+// machine.
+std::int64_t read_clock() {
+  Machine& machine = Machine::get();
+  machine.show_if_changed();
+  const std::int64_t now = machine.backend().now_microseconds();
+  machine.backend().after_clock_read();
+  return now;
+}
+
+std::string two_digits(int value) {
+  char text[8];
+  std::snprintf(text, sizeof text, "%02d", value);
+  return text;
+}
+
+}  // namespace
+
+void screen_graphics() {
+  Machine& machine = Machine::get();
+  Screen& screen = machine.screen;
+  screen.mode = Mode::Graphics;
+  screen.graphics.fill(0);
+  screen.background = 0;
+  screen.palette = 1;
+  screen.colour1_remap = -1;
+  screen.cursor_row = screen.cursor_column = 1;
+  machine.pen_x = kGraphicsWidth / 2;
+  machine.pen_y = kGraphicsHeight / 2;
+  machine.pen_colour = 3;
+  machine.log("mode graphics");
+  machine.changed();
+}
+
+void screen_text() {
+  Machine& machine = Machine::get();
+  Screen& screen = machine.screen;
+  screen.mode = Mode::Text;
+  screen.text_attribute = 0x07;
+  screen.cells.fill(TextCell{' ', 0x07});
+  screen.border = 0;
+  screen.cursor_visible = true;
+  screen.cursor_row = screen.cursor_column = 1;
+  machine.log("mode text");
+  machine.changed();
+}
+
+void set_graphics_colours(int background, int palette) {
+  Machine& machine = Machine::get();
+  machine.screen.background = background & 15;
+  machine.screen.palette = palette & 1;
+  machine.log("palette " + std::to_string(machine.screen.background) + " " +
+              std::to_string(machine.screen.palette));
+  machine.changed();
+}
+
+bool remap_colour(int number, int display_colour) {
+  Machine& machine = Machine::get();
+  const bool accepted = machine.adapter_can_remap() && number == 1;
+  machine.log("remap " + std::to_string(number) + " " + std::to_string(display_colour) +
+              (accepted ? " ok" : " refused"));
+  if (accepted) {
+    machine.screen.colour1_remap = display_colour & 15;
+    machine.changed();
+  }
+  return accepted;
+}
+
+std::string read_key() {
+  Machine& machine = Machine::get();
+  machine.show_if_changed();
+  const std::optional<Key> key = machine.backend().poll_key();
+  if (!key) return {};
+  machine.log("key " + key_name(*key));
+  return key->answer();
+}
+
+void clear_function_keys() {
+  // The keyboard of this machine never expands function keys into texts: nothing to empty.
+}
+
+double clock_seconds() {
+  const std::int64_t of_day =
+      ((read_clock() % kMicrosecondsPerDay) + kMicrosecondsPerDay) % kMicrosecondsPerDay;
+  return std::floor(of_day / 1e6 * kTicksPerSecond) / kTicksPerSecond;
+}
+
+TimeOfDay time_of_day() {
+  const std::int64_t seconds =
+      (((read_clock() % kMicrosecondsPerDay) + kMicrosecondsPerDay) % kMicrosecondsPerDay) /
+      1000000;
+  return {static_cast<int>(seconds / 3600), static_cast<int>(seconds / 60 % 60),
+          static_cast<int>(seconds % 60)};
+}
+
+std::string time_text() {
+  const TimeOfDay now = time_of_day();
+  return two_digits(now.hours) + ":" + two_digits(now.minutes) + ":" + two_digits(now.seconds);
+}
+
+std::string date_text() {
+  // Civil date from days since 1970-01-01.
+  const std::int64_t days = read_clock() / kMicrosecondsPerDay;
+  const std::int64_t z = days + 719468;
+  const std::int64_t era = (z >= 0 ? z : z - 146096) / 146097;
+  const int day_of_era = static_cast<int>(z - era * 146097);
+  const int year_of_era =
+      (day_of_era - day_of_era / 1460 + day_of_era / 36524 - day_of_era / 146096) / 365;
+  const int day_of_year = day_of_era - (365 * year_of_era + year_of_era / 4 - year_of_era / 100);
+  const int mp = (5 * day_of_year + 2) / 153;
+  const int day = day_of_year - (153 * mp + 2) / 5 + 1;
+  const int month = mp < 10 ? mp + 3 : mp - 9;
+  const std::int64_t year = year_of_era + era * 400 + (month <= 2);
+  char text[16];
+  std::snprintf(text, sizeof text, "%02d-%02d-%04lld", month, day, static_cast<long long>(year));
+  return text;
+}
+
+void tone(double hertz, double ticks) {
+  Machine& machine = Machine::get();
+  machine.log("tone " + format_number(hertz) + " " + format_number(ticks));
+  machine.backend().tone(hertz, ticks);
+}
+
+void replace_program(std::string_view name) {
+  Machine& machine = Machine::get();
+  const std::optional<std::string> path = find_in_current_directory(name);
+  if (!path || !is_ordinary_file(name)) {
+    machine.log("error exec " + escape_for_log(name) + ": not found");
+    return;
+  }
+  machine.log("exec " + *path);
+  machine.export_state_for_replace();
+  const std::string file = "./" + *path;
+  char* const arguments[] = {const_cast<char*>(path->c_str()), nullptr};
+  execv(file.c_str(), arguments);
+  machine.log("error exec " + escape_for_log(*path) + ": " + std::strerror(errno));
+}
+
+void end_program(int status) {
+  Machine& machine = Machine::get();
+  machine.log("exit " + std::to_string(status));
+  machine.flush_log();
+  std::exit(status);
+}
+
+void seed_random(int seed) {
+  Machine& machine = Machine::get();
+  machine.log("seed " + std::to_string(seed));
+  machine.generator.seed(static_cast<std::uint32_t>(seed));
+}
+
+double random_unit() {
+  Machine& machine = Machine::get();
+  if (!machine.random_script) return machine.generator() / 4294967296.0;
+  double value = 0.0;
+  switch (machine.random_script->next(value)) {
+    case RandomScript::Status::Ok:
+      return value;
+    case RandomScript::Status::Exhausted:
+      machine.log("error random exhausted");
+      break;
+    case RandomScript::Status::Malformed:
+      machine.log("error random number not in [0, 1)");
+      break;
+  }
+  end_program(3);
+}
+
+}  // namespace platform
