@@ -136,7 +136,7 @@ std::string date_text() {
   const int day = day_of_year - (153 * mp + 2) / 5 + 1;
   const int month = mp < 10 ? mp + 3 : mp - 9;
   const std::int64_t year = year_of_era + era * 400 + (month <= 2);
-  char text[16];
+  char text[40];
   std::snprintf(text, sizeof text, "%02d-%02d-%04lld", month, day, static_cast<long long>(year));
   return text;
 }

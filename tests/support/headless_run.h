@@ -85,6 +85,7 @@ class GameDirectory {
   void keep() { keep_ = true; }
 
  private:
+  std::filesystem::path root_;  // holds dir_ and one folder per run (keys, random numbers, out)
   std::filesystem::path dir_;
   bool keep_ = false;
   mutable int runs_ = 0;
