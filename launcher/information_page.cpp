@@ -1,0 +1,14 @@
+// The information page, shown on the text screen until a key arrives.
+#include "information_page.h"
+
+#include "cardkit.h"
+#include "launcher_texts.h"
+
+void show_information_page() {
+  // Yellow on blue, as PICKLIST left them.
+  platform::clear_screen();
+  platform::locate(1, 1);
+  for (const std::string& line : launcher::information_lines()) platform::write_line(line);
+  while (platform::read_key().empty()) {
+  }
+}

@@ -1,0 +1,13 @@
+// The text screen's colour numbers the launcher uses.
+#pragma once
+
+namespace text_colours {
+
+inline constexpr int kBlack = 0;
+inline constexpr int kBlue = 1;
+inline constexpr int kMagenta = 5;
+inline constexpr int kLightCyan = 11;
+inline constexpr int kLightRed = 12;
+inline constexpr int kYellow = 14;
+
+}  // namespace text_colours
