@@ -1,0 +1,59 @@
+// The shell's drawing services for the games, and the flow from start-up to deal after deal.
+#include "shell.h"
+
+namespace shell {
+
+Shell::Shell(const GameValues& values, Game& game) : values_(values), game_(game) {}
+
+void Shell::put_card(Integer card, Integer x, Integer y) const {
+  Integer suit = 0, rank = 0;
+  WHATCARD(suit, card, rank);
+  PUTCARD(suit, x, y, state_.card_colour, state_.monitor_type, rank, state_.rank_glyphs,
+          state_.suit_glyphs);
+}
+
+void Shell::draw_card_back(Integer x, Integer y, Integer outline_colour) const {
+  platform::draw_box(x, y, x + 33, y + 27, outline_colour);
+  platform::flood_fill_tile(x + 16, y + 16, state_.back_tile, outline_colour);
+}
+
+void Shell::draw_arrow_image(Integer x, Integer y) const {
+  platform::put_image(x, y, state_.arrow_image, platform::PutMode::Xor);
+}
+
+void Shell::open_window() {
+  OPENW(state_.window_left, state_.window_top, state_.window_right, state_.window_bottom,
+        state_.window_buffer);
+}
+
+void Shell::clear_window() {
+  CLEARW(state_.window_left, state_.window_top, state_.window_right, state_.window_bottom);
+}
+
+void Shell::close_window() {
+  CLOSEW(state_.window_left, state_.window_top, state_.window_buffer);
+}
+
+void Shell::write_in_window(int row, int column, const Text& text) const {
+  platform::locate(row, column);
+  platform::write_line(text);
+}
+
+int run_game(const GameValues& values, Game& game) {
+  Shell shell(values, game);
+  shell.start_up();
+  shell.instructions();
+  MenuChoice choice = MenuChoice::NewCards;
+  for (;;) {
+    if (choice == MenuChoice::SameCards) {
+      shell.same_cards();
+    } else {
+      shell.new_cards();
+    }
+    game.deal(shell);
+    // A play loop hands back only new or same cards; anything else would deal anew.
+    choice = game.play(shell);
+  }
+}
+
+}  // namespace shell
