@@ -3,7 +3,8 @@
 
 namespace platform {
 
-// clang-format off: eight codes a line, as the character set is usually laid out.
+// Eight codes a line, as the character set is usually laid out.
+// clang-format off
 const char32_t kCp437ToUnicode[256] = {
     // 0x00: blank, faces, card suits, bullets, symbols
     0x0020, 0x263A, 0x263B, 0x2665, 0x2666, 0x2663, 0x2660, 0x2022,
