@@ -20,11 +20,11 @@
 namespace e2e {
 
 struct RunOptions {
-  std::string keys;            // the key script (see docs/headless.md)
-  std::string clock;           // CARDKIT_CLOCK, empty for the default
-  std::string adapter;         // CARDKIT_ADAPTER ("ega", "cga"), empty for the default
-  std::vector<double> random;  // CARDKIT_RANDOM numbers; empty leaves it unset
-  std::string random_text;     // or the random file's exact text, when not empty
+  std::string keys{};            // the key script (see docs/headless.md)
+  std::string clock{};           // CARDKIT_CLOCK, empty for the default
+  std::string adapter{};         // CARDKIT_ADAPTER ("ega", "cga"), empty for the default
+  std::vector<double> random{};  // CARDKIT_RANDOM numbers; empty leaves it unset
+  std::string random_text{};     // or the random file's exact text, when not empty
 };
 
 // A snapshot read back: the text dump and the PNG's pixels.
