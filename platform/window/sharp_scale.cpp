@@ -1,0 +1,108 @@
+// Scales the picture into the window with sharp pixels, letter-boxed to 4:3.
+#include "sharp_scale.h"
+
+#include <algorithm>
+
+namespace platform {
+namespace {
+
+// a towards b by weight / 256, the red and blue channels and the green channel in one go.
+std::uint32_t blend(std::uint32_t a, std::uint32_t b, int weight) {
+  if (weight == 0 || a == b) return a;
+  const std::uint32_t w = static_cast<std::uint32_t>(weight), v = 256 - w;
+  const std::uint32_t red_blue = (((a & 0xFF00FF) * v + (b & 0xFF00FF) * w) >> 8) & 0xFF00FF;
+  const std::uint32_t green = (((a & 0x00FF00) * v + (b & 0x00FF00) * w) >> 8) & 0x00FF00;
+  return red_blue | green;
+}
+
+void fill(const PixelTarget& target, int x, int y, int width, int height, std::uint32_t rgb) {
+  for (int row = y; row < y + height; ++row) {
+    std::uint32_t* line = target.pixels + static_cast<std::size_t>(row) * target.stride;
+    std::fill(line + x, line + x + width, rgb);
+  }
+}
+
+void scale_row(const std::uint32_t* source, const std::vector<AxisTap>& taps, std::uint32_t* out) {
+  for (std::size_t i = 0; i < taps.size(); ++i) {
+    out[i] = blend(source[taps[i].first], source[taps[i].second], taps[i].weight);
+  }
+}
+
+}  // namespace
+
+PixelRect letterbox_4_3(int window_width, int window_height) {
+  PixelRect rect;
+  if (static_cast<long>(window_width) * 3 > static_cast<long>(window_height) * 4) {
+    rect.height = window_height;
+    rect.width = window_height * 4 / 3;
+  } else {
+    rect.width = window_width;
+    rect.height = window_width * 3 / 4;
+  }
+  rect.x = (window_width - rect.width) / 2;
+  rect.y = (window_height - rect.height) / 2;
+  return rect;
+}
+
+std::vector<AxisTap> sharp_axis_taps(int source_size, int output_size) {
+  std::vector<AxisTap> taps(static_cast<std::size_t>(std::max(output_size, 0)));
+  if (source_size <= 0) return taps;
+  const int factor = std::max(1, output_size / source_size);
+  const long enlarged = static_cast<long>(source_size) * factor;
+  for (int out = 0; out < output_size; ++out) {
+    // Centre of the output pixel in the enlarged picture, in 1/256 of its pixels.
+    const long position = std::max(0L, ((2L * out + 1) * enlarged * 256 / output_size - 256) / 2);
+    const long index = std::min(position / 256, enlarged - 1);
+    const long next = std::min(index + 1, enlarged - 1);
+    AxisTap& tap = taps[static_cast<std::size_t>(out)];
+    tap.first = static_cast<int>(index / factor);
+    tap.second = static_cast<int>(next / factor);
+    tap.weight = tap.first == tap.second ? 0 : static_cast<int>(position % 256);
+  }
+  return taps;
+}
+
+void draw_letterboxed(const RgbPicture& picture, const PixelTarget& target) {
+  const PixelRect rect = letterbox_4_3(target.width, target.height);
+  fill(target, 0, 0, target.width, rect.y, picture.border);
+  fill(target, 0, rect.y + rect.height, target.width, target.height - rect.y - rect.height,
+       picture.border);
+  fill(target, 0, rect.y, rect.x, rect.height, picture.border);
+  fill(target, rect.x + rect.width, rect.y, target.width - rect.x - rect.width, rect.height,
+       picture.border);
+  if (rect.width <= 0 || rect.height <= 0 || picture.width <= 0 || picture.height <= 0) return;
+
+  const std::vector<AxisTap> columns = sharp_axis_taps(picture.width, rect.width);
+  const std::vector<AxisTap> rows = sharp_axis_taps(picture.height, rect.height);
+  // Two scaled source rows, kept while consecutive output rows share them.
+  std::vector<std::uint32_t> upper(static_cast<std::size_t>(rect.width));
+  std::vector<std::uint32_t> lower(upper.size());
+  int upper_row = -1, lower_row = -1;
+  const auto source_row = [&](int row) {
+    return picture.pixels.data() + static_cast<std::size_t>(row) * picture.width;
+  };
+  for (int y = 0; y < rect.height; ++y) {
+    const AxisTap& tap = rows[static_cast<std::size_t>(y)];
+    if (tap.first == lower_row) {
+      std::swap(upper, lower);
+      std::swap(upper_row, lower_row);
+    }
+    if (tap.first != upper_row) {
+      scale_row(source_row(tap.first), columns, upper.data());
+      upper_row = tap.first;
+    }
+    std::uint32_t* out =
+        target.pixels + static_cast<std::size_t>(rect.y + y) * target.stride + rect.x;
+    if (tap.weight == 0) {
+      std::copy(upper.begin(), upper.end(), out);
+      continue;
+    }
+    if (tap.second != lower_row) {
+      scale_row(source_row(tap.second), columns, lower.data());
+      lower_row = tap.second;
+    }
+    for (int x = 0; x < rect.width; ++x) out[x] = blend(upper[x], lower[x], tap.weight);
+  }
+}
+
+}  // namespace platform

@@ -1,0 +1,40 @@
+// Scales the picture into the window with sharp pixels: as if it were first enlarged by a whole
+// factor with nearest-neighbour sampling and then smoothly (linearly) to its final size, so that
+// only the pixels' edges are blended. The picture is letter-boxed to a 4:3 monitor shape.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "../render.h"
+
+namespace platform {
+
+struct PixelRect {
+  int x = 0, y = 0, width = 0, height = 0;
+  bool operator==(const PixelRect&) const = default;
+};
+
+// The largest 4:3 rectangle centred in a window of this size.
+PixelRect letterbox_4_3(int window_width, int window_height);
+
+// How one output pixel along an axis samples the source: pixel `first`, blended towards
+// `second` by `weight` / 256.
+struct AxisTap {
+  int first = 0, second = 0;
+  int weight = 0;
+  bool operator==(const AxisTap&) const = default;
+};
+
+// The taps of `output_size` pixels scaled from `source_size` pixels.
+std::vector<AxisTap> sharp_axis_taps(int source_size, int output_size);
+
+// A window-sized 0xRRGGBB pixel buffer (row `stride` pixels apart) filled with the picture in
+// its 4:3 rectangle and the picture's border colour around it.
+struct PixelTarget {
+  std::uint32_t* pixels = nullptr;
+  int width = 0, height = 0, stride = 0;
+};
+void draw_letterboxed(const RgbPicture& picture, const PixelTarget& target);
+
+}  // namespace platform

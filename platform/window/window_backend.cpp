@@ -1,0 +1,307 @@
+// The window back end: keys from the desktop's keyboard, the wall clock, tones on the sound
+// device, and the picture shown in one 4:3 window through SDL's plain window surface.
+//
+// Waiting costs no processor time: a poll finding no key sleeps in the event wait, and a clock
+// read repeated within one tick sleeps to the next tick, both still taking in keys and repaints.
+// The picture is drawn only when the screen changed or the window needs repainting.
+#include "window_backend.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <deque>
+
+#include "../../cardkit/cardkit.h"
+#include "../render.h"
+#include "key_mapping.h"
+#include "local_clock.h"
+#include "sharp_scale.h"
+#include "tone_player.h"
+#include "window_geometry.h"
+#include "window_title.h"
+
+namespace platform {
+namespace {
+
+// A poll that finds no key waits this long for one: short enough for the programs' own waiting
+// loops, long enough that an idle program sleeps.
+constexpr int kPollWaitMs = 20;
+// The BIOS keyboard queue holds fifteen keys; more typed ahead are dropped, as on the PC.
+constexpr std::size_t kKeyQueueSize = 15;
+constexpr std::int64_t kTickMicroseconds = 54'946;  // 1/18.2 s, rounded up
+
+// Set by a benchmark: the file to which the moment of the first picture shown is appended.
+constexpr const char* kFirstFrameVariable = "CARDKIT_BENCH_FIRST_FRAME";
+
+[[noreturn]] void no_display(const std::string& program_file, const char* reason) {
+  std::fprintf(stderr,
+               "%s: cannot open a window (%s); run it on a desktop, or set "
+               "CARDKIT_DISPLAY=headless to run without one (see docs/headless.md)\n",
+               program_file.c_str(), reason);
+  SDL_Quit();
+  std::exit(1);
+}
+
+// The plain window surface, never an OpenGL context: it starts faster and uses a fraction of
+// the memory, and the picture needs no more. The screen saver keeps working while a game sits.
+void set_hints() {
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  SDL_SetHint(SDL_HINT_APP_NAME, "CARDHALL");
+}
+
+// The largest whole multiple of 640 x 480 that fits the desktop: both screens' pixels then
+// scale by whole factors across.
+WindowGeometry default_geometry() {
+  constexpr int kTitleBarAllowance = 48;
+  SDL_Rect usable{0, 0, 640, 480 + kTitleBarAllowance};
+  SDL_GetDisplayUsableBounds(0, &usable);
+  int factor = 1;
+  while (640 * (factor + 1) <= usable.w && 480 * (factor + 1) + kTitleBarAllowance <= usable.h) {
+    ++factor;
+  }
+  return WindowGeometry{.x = static_cast<int>(SDL_WINDOWPOS_CENTERED),
+                        .y = static_cast<int>(SDL_WINDOWPOS_CENTERED),
+                        .width = 640 * factor,
+                        .height = 480 * factor};
+}
+
+// The geometry handed over by the program this one replaced, if it still fits a display.
+std::optional<WindowGeometry> inherited_geometry() {
+  const char* text = std::getenv(kWindowGeometryVariable);
+  if (text == nullptr) return std::nullopt;
+  std::optional<WindowGeometry> geometry = parse_window_geometry(text);
+  unsetenv(kWindowGeometryVariable);
+  if (!geometry) return std::nullopt;
+  const SDL_Rect window{geometry->x, geometry->y, geometry->width, geometry->height};
+  for (int display = 0; display < SDL_GetNumVideoDisplays(); ++display) {
+    SDL_Rect bounds;
+    if (SDL_GetDisplayBounds(display, &bounds) == 0 && SDL_HasIntersection(&window, &bounds)) {
+      return geometry;
+    }
+  }
+  geometry->x = geometry->y = static_cast<int>(SDL_WINDOWPOS_CENTERED);
+  return geometry;
+}
+
+class WindowBackend final : public Backend {
+ public:
+  WindowBackend(SDL_Window* window, const WindowGeometry& geometry)
+      : window_(window), windowed_(geometry) {
+    if (const char* file = std::getenv(kFirstFrameVariable)) first_frame_file_ = file;
+  }
+  ~WindowBackend() override {
+    tones_.reset();
+    if (staging_ != nullptr) SDL_FreeSurface(staging_);
+    SDL_DestroyWindow(window_);
+    SDL_Quit();
+  }
+
+  std::optional<Key> poll_key() override {
+    if (keys_.empty()) pump(kPollWaitMs);
+    if (keys_.empty()) return std::nullopt;
+    const Key key = keys_.front();
+    keys_.pop_front();
+    return key;
+  }
+
+  std::int64_t now_microseconds() override {
+    last_clock_microseconds_ = local_microseconds();
+    return last_clock_microseconds_;
+  }
+
+  // A program waiting on the clock reads it over and over; the second read within one tick
+  // sleeps until the next, so that such a wait costs nothing.
+  void after_clock_read() override {
+    const std::int64_t tick = tick_of(last_clock_microseconds_);
+    if (tick == last_clock_tick_) {
+      sleep_microseconds(tick_start_microseconds(tick + 1) - local_microseconds());
+    } else {
+      pump(0);
+    }
+    last_clock_tick_ = tick;
+  }
+
+  void show(const Screen& screen) override {
+    render_rgb(screen, picture_);
+    present();
+  }
+
+  void tone(double hertz, double ticks) override {
+    if (!tones_) tones_ = std::make_unique<TonePlayer>();
+    tones_->play(hertz, ticks);
+  }
+
+  void prepare_replace() override {
+    WindowGeometry geometry = windowed_;
+    geometry.fullscreen = fullscreen();
+    if (!geometry.fullscreen) {
+      SDL_GetWindowPosition(window_, &geometry.x, &geometry.y);
+      SDL_GetWindowSize(window_, &geometry.width, &geometry.height);
+    }
+    setenv(kWindowGeometryVariable, format_window_geometry(geometry).c_str(), 1);
+  }
+
+ private:
+  bool fullscreen() const {
+    return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  }
+
+  // Sleeps at most one tick (a wall clock turned back must not stall the program), taking in
+  // events meanwhile.
+  void sleep_microseconds(std::int64_t microseconds) {
+    if (microseconds > kTickMicroseconds) microseconds = kTickMicroseconds;
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point deadline = Clock::now() + std::chrono::microseconds(microseconds);
+    for (;;) {
+      const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
+      if (left.count() <= 0) break;
+      pump(static_cast<int>(left.count()));
+    }
+  }
+
+  // Takes in every pending event, first waiting up to `wait_ms` for one. The desktop is asked
+  // once; the events it gave are then taken from SDL's queue without asking again.
+  void pump(int wait_ms) {
+    SDL_Event event;
+    if (wait_ms > 0) {
+      if (SDL_WaitEventTimeout(&event, wait_ms)) handle(event);
+    } else {
+      SDL_PumpEvents();
+    }
+    while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1) {
+      handle(event);
+    }
+    release_held_key();
+    if (tones_) tones_->tend(SDL_GetTicks64());
+    if (needs_present_) present();
+  }
+
+  // A key press that types text comes as a key event and right after it a text event; the key
+  // event's own answer is held until then and dropped if text follows, so that no key arrives
+  // twice even when the desktop and SDL disagree about Num Lock.
+  void handle(const SDL_Event& event) {
+    if (event.type == SDL_TEXTINPUT) held_key_.reset();
+    release_held_key();
+    switch (event.type) {
+      case SDL_QUIT:
+        end_program(0);
+      case SDL_KEYDOWN: {
+        const SDL_Keysym& key = event.key.keysym;
+        if (is_fullscreen_toggle(key.sym, key.mod)) {
+          if (!event.key.repeat) toggle_fullscreen();
+        } else if (std::optional<Key> pc_key = key_for_keydown(key.sym, key.mod)) {
+          held_key_ = pc_key;
+        }
+        break;
+      }
+      case SDL_TEXTINPUT:
+        for (const Key& key : keys_for_text(event.text.text)) queue_key(key);
+        break;
+      case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+            event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+          needs_present_ = true;
+        }
+        break;
+      default:
+        break;
+    }
+  }
+
+  void release_held_key() {
+    if (held_key_) queue_key(*held_key_);
+    held_key_.reset();
+  }
+
+  void queue_key(const Key& key) {
+    if (keys_.size() < kKeyQueueSize) keys_.push_back(key);
+  }
+
+  void toggle_fullscreen() {
+    if (fullscreen()) {
+      SDL_SetWindowFullscreen(window_, 0);
+    } else {
+      SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+      SDL_GetWindowSize(window_, &windowed_.width, &windowed_.height);
+      SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    }
+    needs_present_ = true;
+  }
+
+  void present() {
+    needs_present_ = false;
+    if (picture_.pixels.empty()) return;
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    if (surface == nullptr) return;
+    const bool direct = surface->format->format == SDL_PIXELFORMAT_RGB888 ||
+                        surface->format->format == SDL_PIXELFORMAT_ARGB8888;
+    SDL_Surface* target = direct ? surface : staging_for(surface);
+    if (target == nullptr) return;
+    if (SDL_MUSTLOCK(target)) SDL_LockSurface(target);
+    draw_letterboxed(picture_, PixelTarget{.pixels = static_cast<std::uint32_t*>(target->pixels),
+                                           .width = target->w,
+                                           .height = target->h,
+                                           .stride = target->pitch / 4});
+    if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
+    if (!direct) SDL_BlitSurface(target, nullptr, surface, nullptr);
+    SDL_UpdateWindowSurface(window_);
+    if (!first_frame_file_.empty()) mark_first_frame();
+  }
+
+  // A desktop whose window surface is not 0xRRGGBB gets the picture converted by SDL.
+  SDL_Surface* staging_for(const SDL_Surface* surface) {
+    if (staging_ != nullptr && (staging_->w != surface->w || staging_->h != surface->h)) {
+      SDL_FreeSurface(staging_);
+      staging_ = nullptr;
+    }
+    if (staging_ == nullptr) {
+      staging_ =
+          SDL_CreateRGBSurfaceWithFormat(0, surface->w, surface->h, 32, SDL_PIXELFORMAT_RGB888);
+    }
+    return staging_;
+  }
+
+  void mark_first_frame() {
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    if (std::FILE* file = std::fopen(first_frame_file_.c_str(), "a")) {
+      std::fprintf(file, "%lld\n",
+                   static_cast<long long>(now.tv_sec) * 1'000'000 + now.tv_nsec / 1000);
+      std::fclose(file);
+    }
+    first_frame_file_.clear();
+  }
+
+  SDL_Window* window_;
+  WindowGeometry windowed_;  // where the window goes back to from full screen
+  std::unique_ptr<TonePlayer> tones_;
+  std::deque<Key> keys_;
+  std::optional<Key> held_key_;
+  RgbPicture picture_;
+  SDL_Surface* staging_ = nullptr;
+  bool needs_present_ = false;
+  std::int64_t last_clock_microseconds_ = 0;
+  std::int64_t last_clock_tick_ = -1;
+  std::string first_frame_file_;
+};
+
+}  // namespace
+
+std::unique_ptr<Backend> make_window_backend(const std::string& program_file) {
+  set_hints();
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) no_display(program_file, SDL_GetError());
+  const WindowGeometry geometry = inherited_geometry().value_or(default_geometry());
+  Uint32 flags = SDL_WINDOW_RESIZABLE;
+  if (geometry.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  SDL_Window* window = SDL_CreateWindow(window_title(program_file).c_str(), geometry.x, geometry.y,
+                                        geometry.width, geometry.height, flags);
+  if (window == nullptr) no_display(program_file, SDL_GetError());
+  SDL_SetWindowMinimumSize(window, 320, 240);
+  return std::make_unique<WindowBackend>(window, geometry);
+}
+
+}  // namespace platform
