@@ -41,7 +41,7 @@ std::vector<std::string> parse_items(std::string_view text, int max_items) {
       at = close == std::string_view::npos ? text.size() : close + 1;
       skip([](char c) { return c != ',' && c != '\r' && c != '\n'; });
     } else {
-      const std::size_t end = text.find_first_of(",\r\n", at);
+      const std::size_t end = text.find_first_of(",\r\n\x1a", at);
       item = std::string(
           text.substr(at, end == std::string_view::npos ? std::string_view::npos : end - at));
       at = end == std::string_view::npos ? text.size() : end;

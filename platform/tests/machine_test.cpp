@@ -1,0 +1,134 @@
+// The machine seen from outside: snapshots, the event log, files, the clock and program chains.
+#include "machine.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "cardkit.h"
+#include "headless/headless_backend.h"
+#include "headless_run.h"
+#include "in_process_machine.h"
+#include "snapshot.h"
+
+namespace {
+
+TEST(SnapshotText, GraphicsCellsReadBackAsCharactersBlanksOrUnknown) {
+  e2e::fresh_graphics_screen();
+  platform::locate(1, 1);
+  platform::write_text("A\x03\xC9");
+  platform::set_pixel(8 * 5 + 3, 3, 1);  // a cell with another colour
+  platform::set_pixel(8 * 6 + 3, 3, 3);  // a cell that is no glyph
+  const std::string dump = platform::snapshot_text(platform::Machine::get().screen);
+  const std::string first_row = dump.substr(0, dump.find('\n'));
+  EXPECT_EQ(first_row, "A♥╔  \uFFFD\uFFFD" + std::string(33, ' '));
+}
+
+TEST(SnapshotText, TextScreenDumpHoldsCharactersAttributesAndBorder) {
+  e2e::use_headless_machine();
+  platform::screen_text();
+  platform::set_text_colours(14, 1);
+  platform::clear_screen();
+  platform::set_border(11);
+  platform::write_text("\xC9\xCD");
+  const std::string dump = platform::snapshot_text(platform::Machine::get().screen);
+  EXPECT_EQ(dump.substr(0, 7), "╔═ ");
+  const std::size_t attributes = dump.find("\n\n") + 2;
+  EXPECT_EQ(dump.substr(attributes, 4), "1E1E");
+  EXPECT_NE(dump.find("\nborder 11\n"), std::string::npos);
+}
+
+TEST(Clock, SettingIsReadAsALocalDateAndTime) {
+  EXPECT_EQ(platform::parse_clock_setting("1970-01-01 00:00:00"), 0);
+  EXPECT_EQ(platform::parse_clock_setting("2000-01-01 12:00:00"), 946728000LL * 1000000);
+  EXPECT_EQ(platform::parse_clock_setting("2024-02-29 23:59:59"), 1709251199LL * 1000000);
+  for (const char* bad : {"", "2000-13-01 00:00:00", "2000-01-01 24:00:00", "2000-01-01", "noon",
+                          "2000-01-01 12:00:00x"})
+    EXPECT_FALSE(platform::parse_clock_setting(bad).has_value()) << bad;
+}
+
+// Keys and virtual time carry over when a program replaces itself: the stand-in under the
+// launcher's name is reached through a game's Q and takes the rest of the script.
+TEST(ProgramChain, ReplacedProgramGoesOnWithTheRestOfTheScript) {
+  e2e::GameDirectory dir;
+  dir.write("VIDEOCFG.DAT", "COLB\r\n");
+  if (!dir.exists("GLYPHSET.DAT")) dir.write("GLYPHSET.DAT", "BR1\r\n");
+  dir.install_standin("CARDHALL.EXE");
+  const e2e::Run run = dir.run("GOLF.EXE", {.keys = "nqqxyz"});
+  EXPECT_EQ(run.status, 0);
+  const int exec = run.find_event("exec CARDHALL.EXE");
+  ASSERT_GE(exec, 0);
+  const int start = run.find_event("start CARDHALL.EXE", exec);
+  ASSERT_GT(start, exec);
+  EXPECT_GT(run.find_event("key x", start), start);
+  EXPECT_GT(run.find_event("key z", start), start);
+  EXPECT_TRUE(run.has_snapshot("end"));
+}
+
+TEST(RandomNumbers, ScriptRunningOutEndsTheProgramWithStatusThree) {
+  e2e::GameDirectory dir;
+  dir.write("VIDEOCFG.DAT", "COLB\r\n");
+  if (!dir.exists("GLYPHSET.DAT")) dir.write("GLYPHSET.DAT", "BR1\r\n");
+  const e2e::Run run = dir.run("GOLF.EXE", {.keys = "n", .random = {0.5, 0.25}});
+  EXPECT_EQ(run.status, 3);
+  EXPECT_TRUE(run.has_event("error random exhausted"));
+}
+
+class FilesInTemporaryDirectory : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    e2e::use_headless_machine();
+    old_dir_ = std::filesystem::current_path();
+    dir_ = std::filesystem::temp_directory_path() / ("platform-files-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir_);
+    std::filesystem::current_path(dir_);
+  }
+  void TearDown() override {
+    std::filesystem::current_path(old_dir_);
+    std::filesystem::permissions(dir_, std::filesystem::perms::owner_all);
+    std::filesystem::remove_all(dir_);
+  }
+  static std::string read(const std::string& name) {
+    std::ifstream in(name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  std::filesystem::path old_dir_, dir_;
+};
+
+TEST_F(FilesInTemporaryDirectory, WriteReplacesTheFileWholeUnderItsExistingSpelling) {
+  std::ofstream("videocfg.dat") << "a much longer old content\r\n";
+  EXPECT_TRUE(platform::write_text_line("VIDEOCFG.DAT", "COLG"));
+  EXPECT_EQ(read("videocfg.dat"), "COLG\r\n");
+  EXPECT_FALSE(std::filesystem::exists("VIDEOCFG.DAT") &&
+               !std::filesystem::equivalent("VIDEOCFG.DAT", "videocfg.dat"));
+  std::size_t files = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(".")) ++files;
+  EXPECT_EQ(files, 1u);  // no temporary file left behind
+}
+
+TEST_F(FilesInTemporaryDirectory, WriteInAReadOnlyDirectoryFailsAndKeepsTheOldFile) {
+  if (geteuid() == 0) GTEST_SKIP() << "root writes everywhere";
+  std::ofstream("VIDEOCFG.DAT") << "COLB\r\n";
+  std::filesystem::permissions(
+      dir_, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  EXPECT_FALSE(platform::write_text_line("VIDEOCFG.DAT", "COM"));
+  EXPECT_EQ(read("VIDEOCFG.DAT"), "COLB\r\n");
+}
+
+TEST_F(FilesInTemporaryDirectory, WriteOverADirectoryFailsAndLeavesNoTemporaryFile) {
+  std::filesystem::create_directory("VIDEOCFG.DAT");  // fails even for root
+  EXPECT_FALSE(platform::write_text_line("VIDEOCFG.DAT", "COM"));
+  EXPECT_TRUE(std::filesystem::is_directory("VIDEOCFG.DAT"));
+  std::size_t files = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(".")) ++files;
+  EXPECT_EQ(files, 1u);
+}
+
+TEST_F(FilesInTemporaryDirectory, ReadItemsOfAMissingFileIsNothing) {
+  EXPECT_FALSE(platform::read_items("NONE.DAT", 1).has_value());
+  std::ofstream("EMPTY.DAT");
+  EXPECT_EQ(platform::read_items("empty.dat", 1), std::vector<std::string>{});
+}
+
+}  // namespace

@@ -1,0 +1,119 @@
+// Reading text items, the key script and the scripted random numbers.
+#include <gtest/gtest.h>
+
+#include "files.h"
+#include "headless/key_script.h"
+#include "headless/random_script.h"
+#include "machine.h"
+
+namespace {
+
+using platform::Key;
+using platform::ScriptItem;
+
+TEST(TextItems, SplitAtCommasAndLineEndsWithQuotesAndBlanks) {
+  struct Case {
+    std::string text;
+    int max_items;
+    std::vector<std::string> items;
+  };
+  for (const Case& c : std::vector<Case>{
+           {"COLB\r\n", 1, {"COLB"}},
+           {"COLG,more text\r\n", 1, {"COLG"}},
+           {"   EGA  \r\n", 1, {"EGA"}},
+           {"", 1, {}},
+           {"\r\n\r\n", 1, {}},
+           {"a\r\n\r\nb\nc\rd", 9, {"a", "b", "c", "d"}},
+           {"\"x,y\",z\r\n", 9, {"x,y", "z"}},
+           {"\"open quote", 9, {"open quote"}},
+           {"one,two,three", 2, {"one", "two"}},
+           {"COM\x1a"
+            "junk",
+            9,
+            {"COM"}},
+           {"a,,b", 9, {"a", "", "b"}},
+       }) {
+    EXPECT_EQ(platform::parse_items(c.text, c.max_items), c.items) << c.text;
+  }
+}
+
+std::vector<std::string> describe(const std::string& script) {
+  platform::KeyScript keys(script, 0);
+  std::vector<std::string> out;
+  while (const std::optional<ScriptItem> item = keys.next()) {
+    switch (item->kind) {
+      case ScriptItem::Kind::Key:
+        out.push_back("key " + platform::key_name(item->key));
+        break;
+      case ScriptItem::Kind::Snap:
+        out.push_back("snap " + item->name);
+        break;
+      case ScriptItem::Kind::Wait:
+        out.push_back("wait " + std::to_string(item->seconds));
+        break;
+      case ScriptItem::Kind::Bad:
+        out.push_back("bad " + item->name);
+        break;
+    }
+  }
+  return out;
+}
+
+TEST(KeyScript, ReadsCharactersNamedKeysSnapshotsAndWaits) {
+  struct Case {
+    std::string script;
+    std::vector<std::string> items;
+  };
+  for (const Case& c : std::vector<Case>{
+           {"aB 4", {"key a", "key B", "key  ", "key 4"}},
+           {"<up><down><left><right>", {"key <up>", "key <down>", "key <left>", "key <right>"}},
+           {"<enter><esc><tab><backspace><lt>",
+            {"key <enter>", "key <esc>", "key <tab>", "key <backspace>", "key <lt>"}},
+           {"<home><end><pgup><pgdn><ins><del>",
+            {"key <home>", "key <end>", "key <pgup>", "key <pgdn>", "key <ins>", "key <del>"}},
+           {"<f1><f10>", {"key <f1>", "key <f10>"}},
+           {"x\r\ny\n", {"key x", "key y"}},
+           {"<snap deal>q<wait 2.5>", {"snap deal", "key q", "wait 2.500000"}},
+           {"<nonsense>z", {"bad <nonsense>", "key z"}},
+           {"<wait x>", {"bad <wait x>"}},
+           {"a<b", {"key a", "key <lt>", "key b"}},
+       }) {
+    EXPECT_EQ(describe(c.script), c.items) << c.script;
+  }
+}
+
+TEST(KeyScript, NamedKeysGiveExtendedKeyAnswers) {
+  platform::KeyScript keys("<up><f1><enter>é", 0);
+  EXPECT_EQ(keys.next()->key.answer(), std::string({'\0', char(72)}));
+  EXPECT_EQ(keys.next()->key.answer(), std::string({'\0', char(59)}));
+  EXPECT_EQ(keys.next()->key.answer(), "\r");
+  EXPECT_EQ(keys.next()->key.answer(), "\x82");  // é in the PC character set
+}
+
+TEST(KeyScript, GoesOnFromTheOffsetWhereAPredecessorStopped) {
+  platform::KeyScript first("ab<snap x>c", 0);
+  first.next();
+  platform::KeyScript second("ab<snap x>c", first.offset());
+  EXPECT_EQ(second.next()->key.character, 'b');
+}
+
+TEST(RandomScript, ReturnsNumbersInOrderThenReportsTheEnd) {
+  platform::RandomScript numbers(" 0.5\n0\t0.999999 1.0 x", 0);
+  double value = -1;
+  EXPECT_EQ(numbers.next(value), platform::RandomScript::Status::Ok);
+  EXPECT_EQ(value, 0.5);
+  EXPECT_EQ(numbers.next(value), platform::RandomScript::Status::Ok);
+  EXPECT_EQ(value, 0.0);
+  EXPECT_EQ(numbers.next(value), platform::RandomScript::Status::Ok);
+  EXPECT_EQ(numbers.next(value), platform::RandomScript::Status::Malformed);  // 1.0 is not below 1
+  EXPECT_EQ(numbers.next(value), platform::RandomScript::Status::Malformed);
+  EXPECT_EQ(numbers.next(value), platform::RandomScript::Status::Exhausted);
+}
+
+TEST(EventLog, EscapesQuotesBackslashesLineEndsAndOtherBytes) {
+  EXPECT_EQ(platform::escape_for_log("say \"hi\"\\"), "say \\\"hi\\\"\\\\");
+  EXPECT_EQ(platform::escape_for_log("COLB\r\n"), "COLB\\r\\n");
+  EXPECT_EQ(platform::escape_for_log("\x03 \xC9"), "\\x03 \\xC9");
+}
+
+}  // namespace
