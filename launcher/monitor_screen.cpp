@@ -58,12 +58,20 @@ std::string wait_for_digit(const Text& palette_limit) {
   }
 }
 
+// The file as found now: it may have gone, or been replaced by something that is no ordinary
+// file, since the start-up; then it counts as unusable, like a file that cannot be read.
+std::optional<std::vector<std::string>> read_config() {
+  Integer found = kFalse;
+  EXIST(kConfigName, found);
+  if (found != kTrue) return std::nullopt;
+  return platform::read_items(kConfigName, 1);
+}
+
 }  // namespace
 
 void monitor_configuration(const Text& palette_limit) {
   platform::screen_graphics();
-  const launcher::MonitorEntry entry =
-      launcher::monitor_entry(platform::read_items(kConfigName, 1), palette_limit);
+  const launcher::MonitorEntry entry = launcher::monitor_entry(read_config(), palette_limit);
   // A failed repair is not reported here: the key 0 tries again and reports then.
   if (entry.rewrite) platform::write_text_line(kConfigName, entry.current_value);
   Text current_value = entry.current_value;
