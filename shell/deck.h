@@ -1,7 +1,6 @@
 // The deck of card numbers: building it in pack order and the shuffle that keeps a replay copy.
 #pragma once
 
-#include <algorithm>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -32,8 +31,7 @@ void shuffle_deck(Deck& deck, Deck& saved_deck, NextRandom&& next_random) {
   saved_deck.assign(deck.size(), 0);
   for (int i = size; i >= 1; --i) {
     const double r = next_random();
-    // A product rounded up to i itself would step outside the positions still to shuffle.
-    const int j = std::min(i, static_cast<int>(std::floor(r * i)) + 1);
+    const int j = static_cast<int>(std::floor(r * i)) + 1;
     std::swap(deck[i], deck[j]);
     saved_deck[i] = deck[i];
   }

@@ -1,0 +1,132 @@
+// Random keys over Golf's rules, deal after deal: after every command each of the 52 cards is in
+// exactly one place (a column, the foundation or the hand) and the table agrees with the deal.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "rules.h"
+
+namespace golf {
+namespace {
+
+shell::Deck random_deck(std::mt19937& generator) {
+  shell::Deck deck(53, 0);
+  int k = 1;
+  for (int suit = 1; suit <= 4; ++suit) {
+    for (int rank = 1; rank <= 13; ++rank) deck[k++] = static_cast<Integer>(100 * suit + rank);
+  }
+  std::shuffle(deck.begin() + 1, deck.end(), generator);
+  return deck;
+}
+
+class Accounting {
+ public:
+  void deal(const shell::Deck& deck, GolfTable& table) {
+    deck_ = deck;
+    golf::deal(deck_, table);
+    foundation_ = {deck_[kFoundationPosition]};
+    last_score_ = score(table);
+  }
+  void played(Integer card) { foundation_.push_back(card); }
+  const shell::Deck& deck() const { return deck_; }
+
+  void check(const GolfTable& table) {
+    std::vector<Integer> seen = foundation_;
+    for (int c = 1; c <= kColumns; ++c) {
+      ASSERT_GE(table.pile_count[c], 0);
+      ASSERT_LE(table.pile_count[c], kDepths);
+      for (int d = 1; d <= table.pile_count[c]; ++d) {
+        // A column only loses cards from its foot; the rest lie as dealt.
+        ASSERT_EQ(table.tableau[c][d], deck_[7 * (d - 1) + c]) << c << "," << d;
+        seen.push_back(table.tableau[c][d]);
+      }
+    }
+    ASSERT_GE(table.next_card, kFirstHandPosition);
+    ASSERT_LE(table.next_card, kHandEmpty);
+    for (int p = table.next_card; p <= 52; ++p) seen.push_back(deck_[p]);
+    std::sort(seen.begin(), seen.end());
+    std::vector<Integer> all(deck_.begin() + 1, deck_.end());
+    std::sort(all.begin(), all.end());
+    ASSERT_EQ(seen, all);
+    ASSERT_EQ(table.foundation_rank, rank_of(foundation_.back()));
+    ASSERT_LE(score(table), last_score_);
+    last_score_ = score(table);
+    ASSERT_GE(table.cursor_column, 1);
+    ASSERT_LE(table.cursor_column, kColumns);
+  }
+
+ private:
+  shell::Deck deck_;
+  std::vector<Integer> foundation_;
+  Integer last_score_ = 0;
+};
+
+TEST(GolfRulesFuzz, EveryCardStaysAccountedFor) {
+  const std::vector<std::string> keys = {std::string("\0K", 2),
+                                         std::string("\0M", 2),
+                                         std::string("\0P", 2),
+                                         std::string("\0H", 2),
+                                         "4",
+                                         "6",
+                                         "2",
+                                         "8",
+                                         "f",
+                                         "F",
+                                         "n",
+                                         "N",
+                                         "q",
+                                         "Q",
+                                         "x",
+                                         "\r"};
+  std::mt19937 generator(20260101u);
+  int plays = 0, wins = 0, refusals = 0;
+  for (int deal_number = 0; deal_number < 500; ++deal_number) {
+    Accounting accounting;
+    GolfTable table;
+    accounting.deal(random_deck(generator), table);
+    bool same_again = true;
+    while (same_again) {
+      same_again = false;
+      for (int step = 0; step < 400; ++step) {
+        std::uniform_int_distribution<std::size_t> pick(0, keys.size() - 1);
+        const Command command = command_for(keys[pick(generator)]);
+        if (command == Command::Left) move_cursor(table, -1);
+        if (command == Command::Right) move_cursor(table, +1);
+        if (command == Command::Foundation) {
+          // Try the columns in turn, as a player looking for a play would.
+          for (int tries = 0; tries < kColumns && foundation_refusal(table) != 0; ++tries) {
+            refusals++;
+            move_cursor(table, +1);
+          }
+          if (foundation_refusal(table) == 0) {
+            accounting.played(play_to_foundation(table).card);
+            ++plays;
+          }
+        }
+        if (command == Command::NextCard && next_card_refusal(table) == 0) {
+          accounting.played(turn_next_card(table, accounting.deck()));
+        }
+        ASSERT_NO_FATAL_FAILURE(accounting.check(table)) << "deal " << deal_number;
+        if (score(table) == 0) {
+          ++wins;
+          break;
+        }
+        if (command == Command::Quit && generator() % 2 == 0) {
+          same_again = generator() % 2 == 0;  // same cards, else on to new cards
+          if (same_again) accounting.deal(accounting.deck(), table);
+          break;
+        }
+      }
+    }
+  }
+  // Guards against a run that never got past the deal.
+  EXPECT_GT(plays, 1000);
+  EXPECT_GT(refusals, 1000);
+  RecordProperty("wins", wins);
+}
+
+}  // namespace
+}  // namespace golf
