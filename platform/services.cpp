@@ -164,6 +164,9 @@ void replace_program(std::string_view name) {
 
 void end_program(int status) {
   Machine& machine = Machine::get();
+  // The headless machine takes its own snapshots; a window leaves the last picture behind
+  // (when asked to) so that both back ends can be compared.
+  if (!machine.headless()) machine.snapshot("end");
   machine.log("exit " + std::to_string(status));
   machine.flush_log();
   std::exit(status);

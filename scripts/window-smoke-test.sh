@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# Runs the card sheet in a real SDL window under Xvfb and headless, and checks that both show
+# the same framebuffer (the window only scales it). Usage: window-smoke-test.sh BUILD_DIR
+set -euo pipefail
+build=$(cd "${1:-build-test}" && pwd)
+sheet="$build/tools/cardsheet/cardsheet"
+[ -x "$sheet" ] || { echo "no card sheet at $sheet" >&2; exit 1; }
+
+work=$(mktemp -d)
+xvfb_pid=
+cleanup() {
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+cp "$build/cardhall/GLYPHSET.DAT" "$work/"
+mkdir -p "$work/window" "$work/headless"
+
+display=:$((90 + RANDOM % 100))
+Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.1; done
+
+for scheme in COM COLG COLB EGA; do
+  printf '%s\r\n' "$scheme" >"$work/VIDEOCFG.DAT"
+  rm -f "$work"/window/* "$work"/headless/*
+
+  (cd "$work" && DISPLAY=$display CARDKIT_OUT="$work/window" SDL_AUDIODRIVER=dummy "$sheet") &
+  sheet_pid=$!
+  window=$(DISPLAY=$display timeout 20 xdotool search --sync --onlyvisible --pid "$sheet_pid" | head -n 1)
+  sleep 0.5
+  DISPLAY=$display xdotool mousemove --window "$window" 10 10 windowfocus --sync "$window" key --window "$window" x || true
+  DISPLAY=$display xdotool key x || true
+  if ! timeout 20 tail --pid="$sheet_pid" -f /dev/null; then
+    echo "card sheet ($scheme) did not end on a key in the window" >&2
+    kill "$sheet_pid" 2>/dev/null
+    exit 1
+  fi
+  wait "$sheet_pid"
+
+  printf '<snap end>x' >"$work/keys"
+  (cd "$work" && CARDKIT_DISPLAY=headless CARDKIT_KEYS="$work/keys" CARDKIT_OUT="$work/headless" "$sheet")
+
+  if ! cmp -s "$work/window/end.png" "$work/headless/end.png"; then
+    echo "card sheet ($scheme): the window's framebuffer differs from the headless one" >&2
+    exit 1
+  fi
+  grep -q '^key x$' "$work/window/events.log" || { echo "window got no key ($scheme)" >&2; exit 1; }
+  echo "card sheet ($scheme): window and headless framebuffers are identical"
+done
