@@ -1,0 +1,135 @@
+// The picture in the window: its 4:3 place and the sharp scaling into it.
+#include "../sharp_scale.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace platform {
+namespace {
+
+TEST(Letterbox, TheLargestCentredFourByThreeRectangle) {
+  const struct {
+    int width, height;
+    PixelRect expected;
+  } cases[] = {
+      {1280, 960, {0, 0, 1280, 960}},
+      {1200, 700, {133, 0, 933, 700}},  // wide: bars left and right
+      {800, 1000, {0, 200, 800, 600}},  // tall: bars above and below
+      {1920, 1080, {240, 0, 1440, 1080}},
+      {3, 3, {0, 0, 3, 2}},
+      {0, 0, {0, 0, 0, 0}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(letterbox_4_3(c.width, c.height), c.expected) << c.width << "x" << c.height;
+  }
+}
+
+TEST(SharpAxisTaps, WholeFactorsRepeatPixelsWithoutBlending) {
+  for (const auto& [source, output] : {std::pair{320, 1280}, {640, 640}, {200, 600}}) {
+    const std::vector<AxisTap> taps = sharp_axis_taps(source, output);
+    ASSERT_EQ(taps.size(), static_cast<std::size_t>(output));
+    const int factor = output / source;
+    for (int i = 0; i < output; ++i) {
+      EXPECT_EQ(taps[i].first, i / factor) << source << "->" << output << " at " << i;
+      EXPECT_EQ(taps[i].weight, 0) << source << "->" << output << " at " << i;
+    }
+  }
+}
+
+TEST(SharpAxisTaps, OtherSizesBlendOnlyAtThePixelsEdges) {
+  // 200 rows to 960: enlarged four times to 800, then by 1.2. Each source row covers 4.8
+  // output rows; only those sampled within one enlarged row of its edge are blends, so most
+  // stay pure (a plain linear stretch would blend nearly every row).
+  const std::vector<AxisTap> taps = sharp_axis_taps(200, 960);
+  std::vector<int> pure_rows(200, 0);
+  int blended = 0;
+  for (std::size_t i = 0; i < taps.size(); ++i) {
+    const AxisTap& tap = taps[i];
+    ASSERT_TRUE(tap.second == tap.first || tap.second == tap.first + 1) << i;
+    ASSERT_GE(tap.weight, 0);
+    ASSERT_LT(tap.weight, 256);
+    if (i > 0) {
+      ASSERT_GE(tap.first, taps[i - 1].first) << i;
+    }
+    if (tap.weight > 0) {
+      ++blended;
+    } else {
+      ++pure_rows[tap.first];
+    }
+  }
+  EXPECT_EQ(taps.front().first, 0);
+  EXPECT_EQ(taps.back().first, 199);
+  EXPECT_LE(blended, 2 * 199);
+  for (int row = 0; row < 200; ++row) EXPECT_GE(pure_rows[row], 2) << "source row " << row;
+}
+
+TEST(SharpAxisTaps, AThreeHalvesStretchBlendsTheMiddlePixelEvenly) {
+  const std::vector<AxisTap> taps = sharp_axis_taps(2, 3);
+  ASSERT_EQ(taps.size(), 3u);
+  EXPECT_EQ(taps[0].first, 0);
+  EXPECT_EQ(taps[0].weight, 0);
+  EXPECT_EQ(taps[1], (AxisTap{0, 1, 128}));
+  EXPECT_EQ(taps[2].first, 1);
+  EXPECT_EQ(taps[2].weight, 0);
+}
+
+// A target with room beyond its width, filled with a sentinel, to catch writes off the rows.
+struct Target {
+  static constexpr std::uint32_t kUntouched = 0xDEADBE;
+  int width, height, stride;
+  std::vector<std::uint32_t> pixels;
+  Target(int w, int h) : width(w), height(h), stride(w + 3), pixels(stride * h, kUntouched) {}
+  PixelTarget view() { return {pixels.data(), width, height, stride}; }
+  std::uint32_t at(int x, int y) const { return pixels[y * stride + x]; }
+};
+
+RgbPicture picture(int width, int height, std::vector<std::uint32_t> pixels, std::uint32_t border) {
+  return RgbPicture{width, height, std::move(pixels), border};
+}
+
+TEST(DrawLetterboxed, WholeFactorsGiveSharpBlocksAndTheBorderFillsTheBars) {
+  // 4 x 3 picture into a 20 x 12 window: a 16 x 12 picture area, bars of 2 columns each side.
+  const RgbPicture source = picture(4, 3,
+                                    {0x000001, 0x000002, 0x000003, 0x000004,  //
+                                     0x000005, 0x000006, 0x000007, 0x000008,  //
+                                     0x000009, 0x00000A, 0x00000B, 0x00000C},
+                                    0x123456);
+  Target target(20, 12);
+  draw_letterboxed(source, target.view());
+  for (int y = 0; y < 12; ++y) {
+    for (int x = 0; x < 20; ++x) {
+      const std::uint32_t expected =
+          (x < 2 || x >= 18) ? 0x123456 : source.pixels[(y / 4) * 4 + (x - 2) / 4];
+      ASSERT_EQ(target.at(x, y), expected) << x << "," << y;
+    }
+    for (int x = 20; x < target.stride; ++x) ASSERT_EQ(target.at(x, y), Target::kUntouched);
+  }
+}
+
+TEST(DrawLetterboxed, ABlendedPixelMixesEachChannel) {
+  // Two pixels stretched to three: the middle one halfway between them.
+  // A 3 x 3 window holds a picture area of 3 x 2 and one row of border below.
+  const RgbPicture source = picture(2, 1, {0x00FF10, 0xFF0030}, 0x000000);
+  Target target(3, 3);
+  draw_letterboxed(source, target.view());
+  for (int y = 0; y < 2; ++y) {
+    EXPECT_EQ(target.at(0, y), 0x00FF10u);
+    EXPECT_EQ(target.at(1, y), 0x7F7F20u);
+    EXPECT_EQ(target.at(2, y), 0xFF0030u);
+  }
+  EXPECT_EQ(target.at(1, 2), 0x000000u);
+}
+
+TEST(DrawLetterboxed, ATallWindowGetsBarsAboveAndBelow) {
+  const RgbPicture source = picture(1, 1, {0xFFFFFF}, 0x0000AA);
+  Target target(4, 7);  // a 4 x 3 picture area from row 2 to row 4
+  draw_letterboxed(source, target.view());
+  for (int y = 0; y < 7; ++y) {
+    const std::uint32_t expected = (y >= 2 && y <= 4) ? 0xFFFFFF : 0x0000AA;
+    for (int x = 0; x < 4; ++x) EXPECT_EQ(target.at(x, y), expected) << x << "," << y;
+  }
+}
+
+}  // namespace
+}  // namespace platform
