@@ -88,6 +88,10 @@ void Machine::choose_backend() {
 void Machine::show_if_changed() {
   if (!changed_) return;
   changed_ = false;
+  // Rewriting a text with itself (the menu's clock does, many times a second) is no change.
+  if (screen == shown_ && !first_show_) return;
+  first_show_ = false;
+  shown_ = screen;
   backend_->show(screen);
 }
 

@@ -53,9 +53,11 @@ class Machine {
   void open_log();
   void choose_backend();
   std::unique_ptr<Backend> backend_;
+  Screen shown_;  // what the back end was last shown
   bool headless_ = false;
   bool adapter_can_remap_ = true;
   bool changed_ = true;
+  bool first_show_ = true;
   std::string program_file_;
   std::string out_dir_;
   std::FILE* log_file_ = nullptr;

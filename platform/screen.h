@@ -24,6 +24,7 @@ inline constexpr int kTextPixelHeight = kRows * kTextCellHeight;
 struct TextCell {
   std::uint8_t character = ' ';
   std::uint8_t attribute = 0x07;  // background in the high nibble, foreground in the low
+  bool operator==(const TextCell&) const = default;
 };
 
 struct Screen {
@@ -40,6 +41,7 @@ struct Screen {
   bool cursor_visible = true;
   int cursor_row = 1, cursor_column = 1;
 
+  bool operator==(const Screen&) const = default;
   // The display colour (0..15) shown for a graphics colour number.
   int display_colour(int colour_number) const;
 };
