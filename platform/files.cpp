@@ -8,8 +8,6 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 
 #include "cardkit.h"
 #include "machine.h"
@@ -82,10 +80,16 @@ bool is_ordinary_file(std::string_view name) {
 std::optional<std::vector<std::string>> read_items(std::string_view name, int max_items) {
   const std::optional<std::string> path = find_in_current_directory(name);
   if (!path) return std::nullopt;
-  std::ifstream in(*path, std::ios::binary);
-  if (!in) return std::nullopt;
-  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
+  // Read with plain system calls: a directory or an unreadable file must fail quietly.
+  const int descriptor = open(path->c_str(), O_RDONLY | O_CLOEXEC);
+  if (descriptor < 0) return std::nullopt;
+  std::string text;
+  char block[4096];
+  ssize_t count = 0;
+  while ((count = ::read(descriptor, block, sizeof block)) > 0)
+    text.append(block, static_cast<std::size_t>(count));
+  close(descriptor);
+  if (count < 0) return std::nullopt;
   return parse_items(text, max_items);
 }
 

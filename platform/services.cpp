@@ -74,6 +74,8 @@ void set_graphics_colours(int background, int palette) {
   Machine& machine = Machine::get();
   machine.screen.background = background & 15;
   machine.screen.palette = palette & 1;
+  // Choosing a palette programs all its colours again, undoing a re-mapping of colour 1.
+  machine.screen.colour1_remap = -1;
   machine.log("palette " + std::to_string(machine.screen.background) + " " +
               std::to_string(machine.screen.palette));
   machine.changed();

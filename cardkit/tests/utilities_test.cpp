@@ -98,6 +98,25 @@ TEST_F(InTemporaryDirectory, CardcolrAppliesTheSchemeOfTheFirstItem) {
   }
 }
 
+TEST_F(InTemporaryDirectory, CardcolrOnAnUnreadableFileFallsBackQuietly) {
+  platform::screen_graphics();
+  std::filesystem::create_directory("VIDEOCFG.DAT");
+  Text monitor_type = "old";
+  Integer card_colour = 0;
+  CARDCOLR(monitor_type, card_colour);
+  EXPECT_EQ(monitor_type, "");
+  EXPECT_EQ(card_colour, 3);
+}
+
+TEST(Palette, ChoosingAPaletteUndoesTheRemappingOfColourOne) {
+  e2e::fresh_graphics_screen();
+  platform::set_graphics_colours(0, 0);
+  ASSERT_TRUE(platform::remap_colour(1, 7));
+  EXPECT_EQ(platform::Machine::get().screen.display_colour(1), 7);
+  platform::set_graphics_colours(0, 0);
+  EXPECT_EQ(platform::Machine::get().screen.display_colour(1), 2);
+}
+
 TEST_F(InTemporaryDirectory, NofileWritesTheNameAndNotFoundInsideTheWindow) {
   platform::screen_graphics();
   const double before = platform::clock_seconds();

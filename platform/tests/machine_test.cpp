@@ -129,6 +129,8 @@ TEST_F(FilesInTemporaryDirectory, ReadItemsOfAMissingFileIsNothing) {
   EXPECT_FALSE(platform::read_items("NONE.DAT", 1).has_value());
   std::ofstream("EMPTY.DAT");
   EXPECT_EQ(platform::read_items("empty.dat", 1), std::vector<std::string>{});
+  std::filesystem::create_directory("FOLDER.DAT");
+  EXPECT_FALSE(platform::read_items("FOLDER.DAT", 1).has_value());
 }
 
 }  // namespace
