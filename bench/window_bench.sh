@@ -1,0 +1,185 @@
+#!/usr/bin/env bash
+# Measures a CARDHALL program in a window under Xvfb side by side with a bare SDL program that
+# opens a window of the same size and shows one frame: the time from exec to the first frame
+# shown, the peak memory, and the processor time used while the program waits for a key.
+#
+# Usage: bench/window_bench.sh PROGRAM
+#   e.g. bench/window_bench.sh build/tools/cardsheet/cardsheet
+# The program runs in a scratch directory holding copies of the data files (GLYPHSET.DAT and
+# VIDEOCFG.DAT) found beside it or in the build's game directory (BUILD/cardhall); without a
+# VIDEOCFG.DAT the colour monitor's scheme, EGA, is used.
+#
+# Settings (environment):
+#   BENCH_ROUNDS=10        start-up rounds of each program (medians are reported)
+#   BENCH_WAIT_SECONDS=10  how long the processor time is measured while waiting for a key
+#   BENCH_SIZE=1280x960    the window size of both programs
+#   BENCH_DISPLAY=:N       an X display to use instead of starting Xvfb
+#   BENCH_DATA=DIR         where the data files are, if not in either of those places
+#
+# Exit status 0 when every target is met, 1 when one is missed, 2 on a usage or set-up error.
+set -euo pipefail
+
+die() {
+  echo "window_bench: $*" >&2
+  exit 2
+}
+
+[ $# -eq 1 ] || die "usage: $0 PROGRAM"
+program=$(realpath "$1" 2>/dev/null) || die "no program at $1"
+[ -x "$program" ] || die "$program is not an executable program"
+for tool in Xvfb g++ sdl2-config /usr/bin/time awk; do
+  command -v "$tool" >/dev/null || die "needs $tool (apt-get install xvfb g++ libsdl2-dev time gawk)"
+done
+
+rounds=${BENCH_ROUNDS:-10}
+wait_seconds=${BENCH_WAIT_SECONDS:-10}
+size=${BENCH_SIZE:-1280x960}
+width=${size%x*}
+height=${size#*x}
+here=$(cd "$(dirname "$0")" && pwd)
+
+work=$(mktemp -d)
+xvfb_pid=
+cleanup() {
+  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# The data files, so that the program shows its own picture and not a missing-file notice.
+run_dir="$work/run"
+mkdir -p "$run_dir"
+program_dir=$(dirname "$program")
+for dir in "${BENCH_DATA:-}" "$program_dir" "$program_dir/../../cardhall" "$program_dir/../cardhall"; do
+  if [ -n "$dir" ] && [ -f "$dir/GLYPHSET.DAT" ]; then
+    cp "$dir/GLYPHSET.DAT" "$run_dir/"
+    if [ -f "$dir/VIDEOCFG.DAT" ]; then cp "$dir/VIDEOCFG.DAT" "$run_dir/"; fi
+    break
+  fi
+done
+[ -f "$run_dir/GLYPHSET.DAT" ] || echo "window_bench: no GLYPHSET.DAT found; set BENCH_DATA" >&2
+# Without a colour scheme chosen yet, the one of a colour monitor.
+[ -f "$run_dir/VIDEOCFG.DAT" ] || printf 'EGA\r\n' >"$run_dir/VIDEOCFG.DAT"
+
+bare="$work/bare_sdl_window"
+g++ -O2 -std=c++20 "$here/bare_sdl_window.cpp" $(sdl2-config --cflags --libs) -o "$bare" ||
+  die "cannot build the bare SDL program"
+
+if [ -n "${BENCH_DISPLAY:-}" ]; then
+  display=$BENCH_DISPLAY
+else
+  display=
+  for n in $(seq 90 140); do
+    if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then
+      display=:$n
+      break
+    fi
+  done
+  [ -n "$display" ] || die "no free X display number"
+  Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+  xvfb_pid=$!
+  for _ in $(seq 100); do
+    [ -e "/tmp/.X11-unix/X${display#:}" ] && break
+    sleep 0.05
+  done
+  [ -e "/tmp/.X11-unix/X${display#:}" ] || die "Xvfb did not start: $(cat "$work/xvfb.log")"
+fi
+export DISPLAY=$display
+# No sound device is needed; the dummy driver keeps both programs from probing for one.
+export SDL_AUDIODRIVER=dummy
+
+# The processor time (user + system, all threads) of a process so far, in milliseconds.
+cpu_ms() {
+  local stat
+  stat=$(cat "/proc/$1/stat") || return 1
+  # Fields after the command name, which is in parentheses and may hold blanks.
+  awk -v tck="$(getconf CLK_TCK)" '{ print int(($12 + $13) * 1000 / tck) }' <<<"${stat##*) }"
+}
+
+# run NAME WAIT -- COMMAND...: starts COMMAND under /usr/bin/time, waits for its first frame,
+# then measures WAIT seconds of processor time (0: none) and ends it. Prints
+# "first_frame_ms max_rss_kb cpu_ms".
+run() {
+  local name=$1 wait=$2
+  shift 3
+  local marker="$work/$name.frame" start="$work/$name.start" memory="$work/$name.time"
+  rm -f "$marker" "$start" "$memory"
+  (
+    cd "$run_dir"
+    export CARDKIT_BENCH_FIRST_FRAME=$marker
+    export CARDKIT_WINDOW_GEOMETRY="0,0,$width,$height,window"
+    echo "${EPOCHREALTIME/./}" >"$start"
+    exec /usr/bin/time -v -o "$memory" "$@" >/dev/null 2>"$work/$name.stderr"
+  ) &
+  local time_pid=$!
+  local waited=0
+  until [ -s "$marker" ]; do
+    sleep 0.002
+    waited=$((waited + 1))
+    if [ $waited -gt 5000 ] || ! kill -0 "$time_pid" 2>/dev/null; then
+      kill "$time_pid" 2>/dev/null || true
+      die "$name showed no frame: $(cat "$work/$name.stderr" 2>/dev/null)"
+    fi
+  done
+  local first_us start_us
+  first_us=$(head -n 1 "$marker")
+  start_us=$(cat "$start")
+  local pid
+  pid=$(cat "/proc/$time_pid/task/$time_pid/children" | awk '{ print $1 }')
+  local cpu=0
+  if [ "$wait" != 0 ]; then
+    sleep 1  # let start-up work settle: the wait for a key is what is measured
+    local before after
+    before=$(cpu_ms "$pid") || die "$name ended before its wait for a key was measured"
+    sleep "$wait"
+    after=$(cpu_ms "$pid") || die "$name ended while its wait for a key was measured"
+    cpu=$((after - before))
+  else
+    sleep 0.3
+  fi
+  kill -TERM "$pid" 2>/dev/null || true  # SDL turns this into a request to quit
+  for _ in $(seq 100); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.02
+  done
+  kill -KILL "$pid" 2>/dev/null || true
+  wait "$time_pid" 2>/dev/null || true
+  local rss
+  rss=$(awk -F': ' '/Maximum resident set size/ { print $2 }' "$memory")
+  echo "$(((first_us - start_us) / 1000)).$(((first_us - start_us) % 1000 / 100)) $rss $cpu"
+}
+
+median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+
+echo "window_bench: $(basename "$program") against a bare SDL window, $size on $DISPLAY," \
+  "$rounds rounds" >&2
+# One unmeasured round of each first, so that both start from warm file caches.
+run bare 0 -- "$bare" "$width" "$height" >/dev/null
+run program 0 -- "$program" >/dev/null
+: >"$work/bare.results"
+: >"$work/program.results"
+for _ in $(seq "$rounds"); do
+  run bare 0 -- "$bare" "$width" "$height" >>"$work/bare.results"
+  run program 0 -- "$program" >>"$work/program.results"
+done
+bare_wait=$(run bare "$wait_seconds" -- "$bare" "$width" "$height")
+program_wait=$(run program "$wait_seconds" -- "$program")
+
+bare_frame=$(awk '{ print $1 }' "$work/bare.results" | median)
+program_frame=$(awk '{ print $1 }' "$work/program.results" | median)
+bare_rss=$(awk '{ print $2 }' "$work/bare.results" | median)
+program_rss=$(awk '{ print $2 }' "$work/program.results" | median)
+bare_cpu=${bare_wait##* }
+program_cpu=${program_wait##* }
+
+awk -v bf="$bare_frame" -v pf="$program_frame" -v br="$bare_rss" -v pr="$program_rss" \
+  -v bc="$bare_cpu" -v pc="$program_cpu" -v secs="$wait_seconds" '
+  function verdict(ok) { if (!ok) missed = 1; return ok ? "met" : "MISSED" }
+  BEGIN {
+    fmt = "%-30s %10s %10s %7s   %-18s %s\n"
+    printf fmt, "measure", "bare SDL", "program", "ratio", "target", ""
+    printf fmt, "first frame after exec (ms)", bf, pf, sprintf("%.2f", pf / bf), "<= 1.3 x bare", verdict(pf <= 1.3 * bf)
+    printf fmt, "peak memory, max RSS (MB)", sprintf("%.1f", br / 1024), sprintf("%.1f", pr / 1024), sprintf("%.2f", pr / br), "<= 1.3 x bare", verdict(pr <= 1.3 * br)
+    printf fmt, "CPU while waiting " secs " s (ms)", bc, pc, "-", "< " 5 * secs " ms", verdict(pc < 5 * secs)
+    exit missed
+  }'
