@@ -25,9 +25,10 @@
 namespace platform {
 namespace {
 
-// A poll that finds no key waits this long for one: short enough for the programs' own waiting
-// loops, long enough that an idle program sleeps.
-constexpr int kPollWaitMs = 20;
+// A poll that finds no key waits for one until the next clock tick: between ticks nothing but a
+// key can change what a program sees, and a key ends the wait at once. Waits shorter than this
+// are stretched by a tick, so that an idle program wakes about 18 times a second.
+constexpr int kShortestPollWaitMs = 4;
 // The BIOS keyboard queue holds fifteen keys; more typed ahead are dropped, as on the PC.
 constexpr std::size_t kKeyQueueSize = 15;
 constexpr std::int64_t kTickMicroseconds = 54'946;  // 1/18.2 s, rounded up
@@ -101,7 +102,7 @@ class WindowBackend final : public Backend {
   }
 
   std::optional<Key> poll_key() override {
-    if (keys_.empty()) pump(kPollWaitMs);
+    if (keys_.empty()) pump(milliseconds_to_next_tick());
     if (keys_.empty()) return std::nullopt;
     const Key key = keys_.front();
     keys_.pop_front();
@@ -148,6 +149,13 @@ class WindowBackend final : public Backend {
  private:
   bool fullscreen() const {
     return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  }
+
+  static int milliseconds_to_next_tick() {
+    const std::int64_t now = local_microseconds();
+    const std::int64_t left = tick_start_microseconds(tick_of(now) + 1) - now;
+    const int ms = static_cast<int>((left + 999) / 1000);
+    return ms < kShortestPollWaitMs ? ms + static_cast<int>(kTickMicroseconds / 1000) : ms;
   }
 
   // Sleeps at most one tick (a wall clock turned back must not stall the program), taking in
