@@ -208,7 +208,7 @@ TEST_F(GlyphsetTest, PicturesDrawTheSameWhereverThePenStarts) {
   }
 }
 
-TEST_F(GlyphsetTest, RankPicturesStayInTheCardClearOfEverySuitShape) {
+TEST_F(GlyphsetTest, RankPicturesStayInTheCornerClearOfEverySuitShape) {
   std::array<Spots, 5> suit_zones;
   for (int suit = 1; suit <= 4; ++suit)
     suit_zones[suit] = with_neighbours(filled_suit(suit, kMiddle));
@@ -217,8 +217,11 @@ TEST_F(GlyphsetTest, RankPicturesStayInTheCardClearOfEverySuitShape) {
     const Spots strokes = rank_strokes(rank_glyphs_[rank], kMiddle);
     ASSERT_FALSE(strokes.empty());
     EXPECT_FALSE(strokes.count({0, 0})) << "the pen must move away blind before drawing";
+    // Inside the corner that overlapping cards leave showing: a tableau pile shows the top 11
+    // rows of a covered card, a spread reserve its left 15 columns.
     for (const Spot& spot : strokes)
-      EXPECT_TRUE(inside_card(spot)) << "rank stroke at " << spot.x << "," << spot.y;
+      EXPECT_TRUE(inside_card(spot) && spot.x < 15 && spot.y < 11)
+          << "rank stroke at " << spot.x << "," << spot.y;
     // Not even touching: the rank takes the suit's colour, so a touch would merge the two.
     for (int suit = 1; suit <= 4; ++suit)
       EXPECT_TRUE(disjoint(strokes, suit_zones[suit])) << "touches the " << kSuitNames[suit];
@@ -239,21 +242,13 @@ TEST_F(GlyphsetTest, RankLabelsFitInsideAnEmptyPlaceWithItsSuit) {
   }
 }
 
-TEST_F(GlyphsetTest, EveryRankPictureDiffersEvenWhereCardsOverlap) {
+TEST_F(GlyphsetTest, EveryRankPictureDiffersFromEveryOther) {
   std::array<Spots, 14> pictures;
-  for (int rank = 1; rank <= 13; ++rank) pictures[rank] = rank_strokes(rank_glyphs_[rank], kMiddle);
-  // Whole, in the top 11 rows a tableau pile shows, in the left 15 columns a spread shows.
-  const struct {
-    const char* view;
-    int width, height;
-  } views[] = {
-      {"whole", kCardWidth, kCardHeight}, {"top", kCardWidth, 11}, {"left", 15, kCardHeight}};
-  for (const auto& view : views) {
-    for (int rank = 1; rank <= 13; ++rank)
-      for (int other = 1; other < rank; ++other)
-        EXPECT_NE(window_of(pictures[rank], view.width, view.height),
-                  window_of(pictures[other], view.width, view.height))
-            << kRankNames[rank] << " and " << kRankNames[other] << " look alike, " << view.view;
+  for (int rank = 1; rank <= 13; ++rank) {
+    pictures[rank] = rank_strokes(rank_glyphs_[rank], kMiddle);
+    for (int other = 1; other < rank; ++other)
+      EXPECT_NE(pictures[rank], pictures[other])
+          << kRankNames[rank] << " and " << kRankNames[other] << " look alike";
   }
 }
 
