@@ -3,8 +3,9 @@
 # the same framebuffer (the window only scales it). Usage: window-smoke-test.sh BUILD_DIR
 set -euo pipefail
 build=$(cd "${1:-build-test}" && pwd)
-sheet="$build/tools/cardsheet/cardsheet"
-[ -x "$sheet" ] || { echo "no card sheet at $sheet" >&2; exit 1; }
+sheet="$build/tools/cardsheet"
+[ -f "$sheet" ] || sheet="$build/tools/cardsheet/cardsheet"
+[ -f "$sheet" ] && [ -x "$sheet" ] || { echo "no card sheet at $sheet" >&2; exit 1; }
 
 work=$(mktemp -d)
 xvfb_pid=
@@ -29,9 +30,12 @@ for scheme in COM COLG COLB EGA; do
   (cd "$work" && DISPLAY=$display CARDKIT_OUT="$work/window" SDL_AUDIODRIVER=dummy "$sheet") &
   sheet_pid=$!
   window=$(DISPLAY=$display timeout 20 xdotool search --sync --onlyvisible --pid "$sheet_pid" | head -n 1)
-  sleep 0.5
-  DISPLAY=$display xdotool mousemove --window "$window" 10 10 windowfocus --sync "$window" key --window "$window" x || true
-  DISPLAY=$display xdotool key x || true
+  # Press x until the card sheet takes it (the first press may come before it reads keys).
+  for _ in $(seq 20); do
+    kill -0 "$sheet_pid" 2>/dev/null || break
+    DISPLAY=$display xdotool mousemove --window "$window" 10 10 windowfocus --sync "$window" key x 2>/dev/null || true
+    sleep 0.5
+  done
   if ! timeout 20 tail --pid="$sheet_pid" -f /dev/null; then
     echo "card sheet ($scheme) did not end on a key in the window" >&2
     kill "$sheet_pid" 2>/dev/null
