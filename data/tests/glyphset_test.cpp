@@ -145,7 +145,8 @@ TEST_F(GlyphsetTest, GameDirectoryHoldsTheSameFileAsTheSources) {
   };
   const std::string source = contents(fs::path(CARDHALL_SOURCE_DIR) / "data" / "GLYPHSET.DAT");
   ASSERT_FALSE(source.empty());
-  EXPECT_EQ(contents(fs::path(CARDHALL_GAME_DIR) / "GLYPHSET.DAT"), source);
+  EXPECT_TRUE(contents(fs::path(CARDHALL_GAME_DIR) / "GLYPHSET.DAT") == source)
+      << "the game directory holds an old copy; building the target glyphset copies it again";
 }
 
 TEST_F(GlyphsetTest, SuitShapesAreClosedAroundTheFillPointAndStayInTheCard) {
