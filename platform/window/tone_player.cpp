@@ -2,10 +2,10 @@
 #include "tone_player.h"
 
 #include <SDL.h>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <span>
+
+#include "quiet_stderr.h"
 
 namespace platform {
 
@@ -19,34 +19,11 @@ void TonePlayer::callback(void* self, Uint8* stream, int bytes) {
                                 static_cast<std::size_t>(bytes) / sizeof(std::int16_t)));
 }
 
-namespace {
-
-// The sound libraries complain on stderr about a computer without a sound card; a missing
-// device only means silence, so their complaints go nowhere while a device is looked for.
-class QuietStderr {
- public:
-  QuietStderr() : saved_(dup(STDERR_FILENO)) {
-    const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
-    if (saved_ >= 0 && null >= 0) dup2(null, STDERR_FILENO);
-    if (null >= 0) ::close(null);
-  }
-  ~QuietStderr() {
-    if (saved_ < 0) return;
-    dup2(saved_, STDERR_FILENO);
-    ::close(saved_);
-  }
-  QuietStderr(const QuietStderr&) = delete;
-  QuietStderr& operator=(const QuietStderr&) = delete;
-
- private:
-  int saved_;
-};
-
-}  // namespace
-
 bool TonePlayer::open() {
   if (device_ != 0) return true;
   if (unavailable_) return false;
+  // A computer without a sound card only means silence; its sound libraries' complaints about
+  // it go nowhere.
   const QuietStderr quiet;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     unavailable_ = true;

@@ -17,6 +17,7 @@
 #include "../render.h"
 #include "key_mapping.h"
 #include "local_clock.h"
+#include "quiet_stderr.h"
 #include "sharp_scale.h"
 #include "tone_player.h"
 #include "window_geometry.h"
@@ -139,16 +140,25 @@ class WindowBackend final : public Backend {
   void prepare_replace() override {
     WindowGeometry geometry = windowed_;
     geometry.fullscreen = fullscreen();
-    if (!geometry.fullscreen) {
-      SDL_GetWindowPosition(window_, &geometry.x, &geometry.y);
-      SDL_GetWindowSize(window_, &geometry.width, &geometry.height);
-    }
+    if (!geometry.fullscreen) remember_place(geometry);
     setenv(kWindowGeometryVariable, format_window_geometry(geometry).c_str(), 1);
   }
 
  private:
   bool fullscreen() const {
     return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  }
+
+  // The window's size, and the place of its frame: a new window is put with its frame there, so
+  // the inner place would move every following window down by the title bar.
+  void remember_place(WindowGeometry& geometry) const {
+    int top = 0, left = 0;
+    SDL_GetWindowPosition(window_, &geometry.x, &geometry.y);
+    if (SDL_GetWindowBordersSize(window_, &top, &left, nullptr, nullptr) == 0) {
+      geometry.x -= left;
+      geometry.y -= top;
+    }
+    SDL_GetWindowSize(window_, &geometry.width, &geometry.height);
   }
 
   static int milliseconds_to_next_tick() {
@@ -233,8 +243,7 @@ class WindowBackend final : public Backend {
     if (fullscreen()) {
       SDL_SetWindowFullscreen(window_, 0);
     } else {
-      SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
-      SDL_GetWindowSize(window_, &windowed_.width, &windowed_.height);
+      remember_place(windowed_);
       SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
     }
     needs_present_ = true;
@@ -297,11 +306,28 @@ class WindowBackend final : public Backend {
   std::string first_frame_file_;
 };
 
+// Connects to the desktop. SDL falls back to drawing into memory when it finds no display; that
+// counts as none, unless asked for by name in SDL_VIDEODRIVER.
+void open_display(const std::string& program_file) {
+  int status = 0;
+  {
+    // Looking for a Wayland display where there is none makes its library complain on stderr;
+    // the one line that matters follows below.
+    const QuietStderr quiet;
+    status = SDL_Init(SDL_INIT_VIDEO);
+  }
+  if (status != 0) no_display(program_file, SDL_GetError());
+  const std::string driver = SDL_GetCurrentVideoDriver();
+  if ((driver == "offscreen" || driver == "dummy") && std::getenv("SDL_VIDEODRIVER") == nullptr) {
+    no_display(program_file, "no X11 or Wayland display found");
+  }
+}
+
 }  // namespace
 
 std::unique_ptr<Backend> make_window_backend(const std::string& program_file) {
   set_hints();
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) no_display(program_file, SDL_GetError());
+  open_display(program_file);
   const WindowGeometry geometry = inherited_geometry().value_or(default_geometry());
   Uint32 flags = SDL_WINDOW_RESIZABLE;
   if (geometry.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
