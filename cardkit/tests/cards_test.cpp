@@ -98,25 +98,9 @@ TEST_F(PutcardTest, OpenSuitShapeNeverFloodsTheTable) {
 }
 
 // GETDRAW reads its file from the current directory.
-class GetdrawTest : public ::testing::Test {
+class GetdrawTest : public e2e::InTemporaryDirectory {
  protected:
-  void SetUp() override {
-    e2e::use_headless_machine();
-    old_dir_ = std::filesystem::current_path();
-    dir_ = std::filesystem::temp_directory_path() / ("getdraw-" + std::to_string(getpid()));
-    std::filesystem::create_directories(dir_);
-    std::filesystem::current_path(dir_);
-  }
-  void TearDown() override {
-    std::filesystem::current_path(old_dir_);
-    std::filesystem::remove_all(dir_);
-  }
-  void write(const std::string& text) {
-    FILE* file = std::fopen("GLYPHSET.DAT", "wb");
-    std::fwrite(text.data(), 1, text.size(), file);
-    std::fclose(file);
-  }
-  std::filesystem::path old_dir_, dir_;
+  static void write(const std::string& text) { InTemporaryDirectory::write("GLYPHSET.DAT", text); }
 };
 
 TEST_F(GetdrawTest, ReadsSeventeenItemsInOrderOneLineEachWithQuotedShapes) {

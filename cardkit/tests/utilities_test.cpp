@@ -27,26 +27,7 @@ TEST(Ups, UpperCasesOnlyTheLettersAToZ) {
   }
 }
 
-// Tests that need files run in a directory of their own.
-class InTemporaryDirectory : public ::testing::Test {
- protected:
-  void SetUp() override {
-    e2e::use_headless_machine();
-    old_dir_ = std::filesystem::current_path();
-    dir_ = std::filesystem::temp_directory_path() / ("cardkit-files-" + std::to_string(getpid()));
-    std::filesystem::create_directories(dir_);
-    std::filesystem::current_path(dir_);
-  }
-  void TearDown() override {
-    std::filesystem::current_path(old_dir_);
-    std::filesystem::permissions(dir_, std::filesystem::perms::owner_all);
-    std::filesystem::remove_all(dir_);
-  }
-  static void write(const std::string& name, const std::string& text) {
-    std::ofstream(name, std::ios::binary) << text;
-  }
-  std::filesystem::path old_dir_, dir_;
-};
+using e2e::InTemporaryDirectory;
 
 TEST_F(InTemporaryDirectory, ExistFindsOrdinaryFilesInAnyLetterCase) {
   write("VIDEOCFG.DAT", "COLB\r\n");

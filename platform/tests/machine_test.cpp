@@ -75,26 +75,7 @@ TEST(RandomNumbers, ScriptRunningOutEndsTheProgramWithStatusThree) {
   EXPECT_TRUE(run.has_event("error random exhausted"));
 }
 
-class FilesInTemporaryDirectory : public ::testing::Test {
- protected:
-  void SetUp() override {
-    e2e::use_headless_machine();
-    old_dir_ = std::filesystem::current_path();
-    dir_ = std::filesystem::temp_directory_path() / ("platform-files-" + std::to_string(getpid()));
-    std::filesystem::create_directories(dir_);
-    std::filesystem::current_path(dir_);
-  }
-  void TearDown() override {
-    std::filesystem::current_path(old_dir_);
-    std::filesystem::permissions(dir_, std::filesystem::perms::owner_all);
-    std::filesystem::remove_all(dir_);
-  }
-  static std::string read(const std::string& name) {
-    std::ifstream in(name, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  }
-  std::filesystem::path old_dir_, dir_;
-};
+using FilesInTemporaryDirectory = e2e::InTemporaryDirectory;
 
 TEST_F(FilesInTemporaryDirectory, WriteReplacesTheFileWholeUnderItsExistingSpelling) {
   std::ofstream("videocfg.dat") << "a much longer old content\r\n";
