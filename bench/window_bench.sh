@@ -144,6 +144,9 @@ run() {
   done
   kill -KILL "$pid" 2>/dev/null || true
   wait "$time_pid" 2>/dev/null || true
+  # A program that ends without closing its display leaves the X server tearing down its window
+  # after it is gone; the next start must not pay for that.
+  sleep 0.3
   local rss
   rss=$(awk -F': ' '/Maximum resident set size/ { print $2 }' "$memory")
   echo "$(((first_us - start_us) / 1000)).$(((first_us - start_us) % 1000 / 100)) $rss $cpu"
