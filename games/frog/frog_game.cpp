@@ -1,0 +1,205 @@
+// Frog's drawing and play loop: each command changes the table by the rules, then the screen.
+#include "frog_game.h"
+
+#include "messages.h"
+
+namespace frog {
+namespace {
+
+constexpr Integer kCardRight = 33, kCardBottom = 27;  // a card covers x to x + 33, y to y + 27
+constexpr int kLineColour = 1;
+// The pointer stands over its pile's slot; erasing it blanks the box its lit pixels lie in.
+constexpr Integer kPointerOffsetX = 13, kPointerY = 48;
+constexpr Integer kPointerRight = 6, kPointerBottom = 5;
+// Row 16 names the held card from column 18, after "You are holding ".
+constexpr int kHeldRow = 16, kHeldColumn = 18;
+// The twelve blanks cover the longest card name, the queen of diamonds.
+constexpr char kNoCardsHeld[] = "no cards.            ";
+constexpr int kCountRow = 13;
+
+void write_at(int row, int column, const Text& text) {
+  platform::locate(row, column);
+  platform::write_text(text);
+}
+
+void write_line_at(int row, int column, const Text& text) {
+  platform::locate(row, column);
+  platform::write_line(text);
+}
+
+}  // namespace
+
+void FrogGame::prepare(shell::Shell&) {
+  for (int s = 1; s <= kFoundations; ++s) slot_x[s] = static_cast<Integer>(39 * s - 32);
+  foundation_y = 10;
+  pile_y = 55;
+  rank_words = shell::kRankWords;
+  suit_names = shell::kSuitNames;
+}
+
+void FrogGame::draw_layout(const shell::Shell& shell) const {
+  platform::clear_screen();
+  platform::draw_box(2, 1, 318, 170, kLineColour);
+  platform::draw_line(3, 43, 317, 43, kLineColour);
+  platform::draw_line(3, 113, 317, 113, kLineColour);
+  platform::draw_line(3, 135, 317, 135, kLineColour);
+  platform::draw_line(43, 44, 43, 112, kLineColour);
+  platform::draw_line(82, 44, 82, 112, kLineColour);
+  write_at(9, 36, "FROG");
+  write_at(12, 2, "Res.");
+  write_at(12, 7, "Hand");
+  write_at(12, 18, "Wastepiles");
+  write_at(12, 35, "Score");
+  write_at(kHeldRow, 2, "You are holding ");
+  write_at(kHeldRow, kHeldColumn, "no card.");
+  const shell::ShellState& state = shell.state();
+  write_at(19, 2, state.arrow_left + " Move left  " + state.arrow_up + " Pick up  Q Quit");
+  write_at(20, 2,
+           state.arrow_right + " Move right " + state.arrow_down + " Put down F Foundations");
+}
+
+void FrogGame::draw_pointer(const shell::Shell& shell) const {
+  shell.draw_arrow_image(slot_x[table.selected_pile] + kPointerOffsetX, kPointerY);
+}
+
+void FrogGame::erase_pointer() const {
+  const Integer x = slot_x[table.selected_pile] + kPointerOffsetX;
+  platform::fill_box(x, kPointerY, x + kPointerRight, kPointerY + kPointerBottom, 0);
+}
+
+void FrogGame::draw_empty_pile(Integer p) const {
+  const Integer x = slot_x[p];
+  platform::fill_box(x, pile_y, x + kCardRight, pile_y + kCardBottom, 0);
+  platform::draw_box(x, pile_y, x + kCardRight, pile_y + kCardBottom, kLineColour);
+}
+
+void FrogGame::deal(shell::Shell& shell) {
+  const std::vector<DealtAce> aces = frog::deal(shell.deck(), table);
+  draw_layout(shell);
+  for (int f = 1; f <= kFoundations; ++f) {
+    platform::draw_box(slot_x[f], foundation_y, slot_x[f] + kCardRight, foundation_y + kCardBottom,
+                       kLineColour);
+  }
+  for (int p = kHand; p <= kPiles; ++p) {
+    platform::draw_box(slot_x[p], pile_y, slot_x[p] + kCardRight, pile_y + kCardBottom,
+                       kLineColour);
+  }
+  for (const DealtAce& ace : aces) shell.put_card(ace.card, slot_x[ace.foundation], foundation_y);
+  shell.put_card(table.pile[kReserve][table.pile_count[kReserve]], slot_x[kReserve], pile_y);
+  draw_pointer(shell);
+  turn(shell);
+}
+
+void FrogGame::turn(const shell::Shell& shell) {
+  const Integer card = frog::turn(table, shell.state().deck);
+  if (card != 0) shell.put_card(card, slot_x[kHand], pile_y);
+}
+
+void FrogGame::refresh() const {
+  write_line_at(kCountRow, 2, count_text(reserve_count(table)));
+  write_line_at(kCountRow, 7, count_text(hand_count(table)));
+  write_line_at(kCountRow, 20, count_text(wastepile_total(table)));
+  write_line_at(kCountRow, 36, count_text(score(table)));
+}
+
+void FrogGame::move_pointer(const shell::Shell& shell, int step) {
+  erase_pointer();
+  frog::move_pointer(table, step);
+  draw_pointer(shell);
+}
+
+void FrogGame::play_to_foundation(shell::Shell& shell) {
+  message_code = foundation_refusal(table);
+  if (message_code != 0) {
+    shell.show_message(message_code);
+    return;
+  }
+  const FoundationPlay play = frog::play_to_foundation(table);
+  shell.put_card(play.card, slot_x[play.foundation], foundation_y);
+  if (play.emptied) {
+    draw_empty_pile(play.pile);
+    if (play.pile == kHand) turn(shell);
+  } else {
+    shell.put_card(table.pile[play.pile][table.pile_count[play.pile]], slot_x[play.pile], pile_y);
+  }
+}
+
+void FrogGame::pick_up(shell::Shell& shell) {
+  message_code = pick_up_refusal(table);
+  if (message_code != 0) {
+    shell.show_message(message_code);
+    return;
+  }
+  const Integer card = frog::pick_up(table);
+  write_line_at(kHeldRow, kHeldColumn, held_card_name(card, rank_words, suit_names));
+  const Integer x = slot_x[kHand];
+  const Integer card_colour = shell.state().card_colour;
+  platform::fill_box(x, pile_y, x + kCardRight, pile_y + kCardBottom, 0);
+  // The hand's outline takes the card colour; a card back shows while cards remain face down.
+  if (table.next_card < kHandUsedUp) {
+    shell.draw_card_back(x, pile_y, card_colour);
+  } else {
+    platform::draw_box(x, pile_y, x + kCardRight, pile_y + kCardBottom, card_colour);
+  }
+}
+
+void FrogGame::put_down(shell::Shell& shell) {
+  message_code = put_down_refusal(table);
+  if (message_code != 0) {
+    shell.show_message(message_code);
+    return;
+  }
+  const PutDown put = frog::put_down(table);
+  write_at(kHeldRow, kHeldColumn, kNoCardsHeld);
+  shell.put_card(put.card, slot_x[put.pile], pile_y);
+  if (!put.back_on_hand) turn(shell);
+}
+
+shell::MenuChoice FrogGame::play(shell::Shell& shell) {
+  for (;;) {
+    refresh();
+    if (score(table) == kWinningScore) {
+      const shell::MenuChoice choice = shell.win();
+      if (choice != shell::MenuChoice::ReturnToGame) return choice;
+      continue;
+    }
+    // Pointer moves and pick-ups wait for the next key; the other commands end at the refresh.
+    for (bool again = false; !again;) {
+      Text key;
+      GETANS(key);
+      switch (command_for(key)) {
+        case Command::Left:
+          move_pointer(shell, -1);
+          break;
+        case Command::Right:
+          move_pointer(shell, +1);
+          break;
+        case Command::PickUp:
+          pick_up(shell);
+          break;
+        case Command::PutDown:
+          put_down(shell);
+          again = true;
+          break;
+        case Command::Foundation:
+          play_to_foundation(shell);
+          again = true;
+          break;
+        case Command::Quit: {
+          const shell::MenuChoice choice = shell.quit();
+          if (choice != shell::MenuChoice::ReturnToGame) return choice;
+          again = true;
+          break;
+        }
+        case Command::None:
+          break;
+      }
+    }
+  }
+}
+
+shell::MessageLines FrogGame::message(Integer code) const {
+  return message_lines(code);
+}
+
+}  // namespace frog
