@@ -1,0 +1,229 @@
+// Grand Duchess's rules: dealing in groups, key commands, what fits a foundation, redeals.
+#include "rules.h"
+
+namespace duchess {
+namespace {
+
+constexpr int kKingFoundations = 4;  // foundation s is suit s's king foundation, s + 4 its ace one
+
+int key_code(const Text& answer) {
+  return answer.size() == 2 ? static_cast<unsigned char>(answer[1]) : 0;
+}
+
+bool is_left(const Text& answer) {
+  return key_code(answer) == 75 || answer == "4";
+}
+bool is_right(const Text& answer) {
+  return key_code(answer) == 77 || answer == "6";
+}
+bool is_up(const Text& answer) {
+  return key_code(answer) == 72 || answer == "8";
+}
+bool is_down(const Text& answer) {
+  return key_code(answer) == 80 || answer == "2";
+}
+
+// One round step within first to last.
+Integer step_round(Integer value, int step, Integer first, Integer last) {
+  int next = value + step;
+  if (next < first) next = last;
+  if (next > last) next = first;
+  return static_cast<Integer>(next);
+}
+
+void place(DuchessTable& table, Integer suit, Direction direction) {
+  Integer& top = table.foundation_top[foundation_for(suit, direction)];
+  top = static_cast<Integer>(direction == Direction::Up ? top + 1 : top - 1);
+}
+
+Integer refusal_for(const DuchessTable& table, Integer card) {
+  return fit_of(table, card) == Fit::Neither ? kWillNotPlay : 0;
+}
+
+}  // namespace
+
+Integer suit_of(Integer card) {
+  Integer suit = 0, rank = 0;
+  WHATCARD(suit, card, rank);
+  return suit;
+}
+
+Integer rank_of(Integer card) {
+  Integer suit = 0, rank = 0;
+  WHATCARD(suit, card, rank);
+  return rank;
+}
+
+Integer foundation_suit(int f) {
+  return static_cast<Integer>(builds_down(f) ? f : f - kKingFoundations);
+}
+
+bool builds_down(int f) {
+  return f <= kKingFoundations;
+}
+
+void start(DuchessTable& table) {
+  table = DuchessTable{};
+  for (int f = 1; f <= kFoundations; ++f) {
+    table.foundation_top[f] = builds_down(f) ? kEmptyKingFoundation : kEmptyAceFoundation;
+  }
+}
+
+bool hand_exhausted(const DuchessTable& table) {
+  return table.next_card >= kHandExhausted;
+}
+
+Group deal_group(const shell::Deck& deck, DuchessTable& table) {
+  Group group;
+  for (Integer p = kFirstPile; p <= kLastPile && !hand_exhausted(table); ++p) {
+    ++table.pile_size[p];
+    table.pile[p][table.pile_size[p]] = deck[table.next_card];
+    ++table.next_card;
+    group.piles[group.pile_count++] = p;
+  }
+  if (table.redeals == kLastRedeal || hand_exhausted(table)) return group;
+  ++table.reserve_size;
+  table.reserve[table.reserve_size] = deck[table.next_card];
+  ++table.next_card;
+  group.to_reserve = true;
+  return group;
+}
+
+NextCards next_cards(const DuchessTable& table) {
+  if (!hand_exhausted(table)) return NextCards::DealGroup;
+  if (table.redeals == kLastRedeal) return NextCards::NoMoreCards;
+  return NextCards::StartScavenging;
+}
+
+void start_scavenging(DuchessTable& table) {
+  table.reserve_cursor = 1;
+  table.play_state = PlayState::ReserveFocus;
+}
+
+Command command_for(const Text& answer, PlayState state) {
+  Text upper = answer;
+  if (state == PlayState::ReserveFocus) {
+    if (is_left(answer)) return Command::CursorLeft;
+    if (is_right(answer)) return Command::CursorRight;
+    if (is_up(answer)) return Command::ToTableau;
+    UPS(upper);
+    if (upper == "R") return Command::Redeal;
+    if (upper == "F") return Command::PlayFromReserve;
+    return Command::Refresh;
+  }
+  const bool tableau_focus = state == PlayState::TableauFocus;
+  if (is_left(answer)) return Command::PointerLeft;
+  if (is_right(answer)) return Command::PointerRight;
+  if (is_down(answer) && tableau_focus) return Command::ToReserve;
+  UPS(upper);
+  if (upper == "F") return Command::PlayFromTableau;
+  if (upper == "N") return tableau_focus ? Command::None : Command::NextCards;
+  if (upper == "R") return tableau_focus ? Command::Redeal : Command::RedealRefused;
+  if (upper == "Q") return Command::Quit;
+  return Command::None;
+}
+
+void move_pointer(DuchessTable& table, int step) {
+  table.selected_pile = step_round(table.selected_pile, step, kFirstPile, kLastPile);
+}
+
+void move_reserve_cursor(DuchessTable& table, int step) {
+  if (table.reserve_size == 0) return;
+  table.reserve_cursor = step_round(table.reserve_cursor, step, 1, table.reserve_size);
+}
+
+Fit fit_of(const DuchessTable& table, Integer card) {
+  const Integer suit = suit_of(card), rank = rank_of(card);
+  const bool down = table.foundation_top[foundation_for(suit, Direction::Down)] - 1 == rank;
+  const bool up = table.foundation_top[foundation_for(suit, Direction::Up)] + 1 == rank;
+  if (up && down) return Fit::Both;
+  if (up) return Fit::Up;
+  if (down) return Fit::Down;
+  return Fit::Neither;
+}
+
+std::optional<Direction> direction_for(const Text& answer) {
+  Text upper = answer;
+  UPS(upper);
+  if (upper == "U") return Direction::Up;
+  if (upper == "D") return Direction::Down;
+  return std::nullopt;
+}
+
+int foundation_for(Integer suit, Direction direction) {
+  return direction == Direction::Down ? suit : suit + kKingFoundations;
+}
+
+Integer tableau_refusal(const DuchessTable& table) {
+  const Integer p = table.selected_pile;
+  if (table.pile_size[p] == 0) return kNoCardsHere;
+  return refusal_for(table, table.pile[p][table.pile_size[p]]);
+}
+
+Integer reserve_refusal(const DuchessTable& table) {
+  return refusal_for(table, table.reserve[table.reserve_cursor]);
+}
+
+TableauPlay play_from_tableau(DuchessTable& table, Direction direction) {
+  const Integer p = table.selected_pile;
+  const Integer card = table.pile[p][table.pile_size[p]];
+  table.pile[p][table.pile_size[p]] = 0;
+  --table.pile_size[p];
+  place(table, suit_of(card), direction);
+  return {card, p, foundation_for(suit_of(card), direction)};
+}
+
+ReservePlay play_from_reserve(DuchessTable& table, Direction direction) {
+  const Integer k = table.reserve_cursor;
+  const ReservePlay play{table.reserve[k], k, foundation_for(suit_of(table.reserve[k]), direction),
+                         table.reserve_size == 1};
+  place(table, suit_of(play.card), direction);
+  for (int j = k; j < table.reserve_size; ++j) table.reserve[j] = table.reserve[j + 1];
+  table.reserve[table.reserve_size] = 0;
+  --table.reserve_size;
+  if (play.was_only_card) {
+    table.play_state = PlayState::Normal;
+  } else if (table.reserve_size < k) {
+    --table.reserve_cursor;
+  }
+  return play;
+}
+
+void redeal(shell::Deck& deck, DuchessTable& table) {
+  Integer gathered = table.reserve_size;
+  for (Integer p = kFirstPile; p <= kLastPile; ++p) gathered += table.pile_size[p];
+  table.next_card = static_cast<Integer>(table.next_card - gathered);
+  int position = table.next_card;
+  for (Integer p = kLastPile; p >= kFirstPile; --p) {
+    for (int level = 1; level <= table.pile_size[p]; ++level) {
+      deck[position++] = table.pile[p][level];
+      table.pile[p][level] = 0;
+    }
+    table.pile_size[p] = 0;
+  }
+  for (int k = 1; k <= table.reserve_size; ++k) {
+    deck[position++] = table.reserve[k];
+    table.reserve[k] = 0;
+  }
+  table.reserve_size = 0;
+  ++table.redeals;
+  table.play_state = PlayState::Normal;
+}
+
+Integer score(const DuchessTable& table) {
+  Integer total = 0;
+  for (int f = 1; f <= kFoundations; ++f) {
+    total +=
+        builds_down(f) ? kEmptyKingFoundation - table.foundation_top[f] : table.foundation_top[f];
+  }
+  return total;
+}
+
+bool won(const DuchessTable& table) {
+  for (int f = 1; f <= kFoundations; ++f) {
+    if (table.foundation_top[f] != (builds_down(f) ? kAce : kKing)) return false;
+  }
+  return true;
+}
+
+}  // namespace duchess
