@@ -44,6 +44,12 @@ PixelRect letterbox_4_3(int window_width, int window_height) {
   return rect;
 }
 
+PixelRect picture_area(const PixelRect& monitor) {
+  const int margin_x = monitor.width / 32, margin_y = monitor.height / 32;
+  return {monitor.x + margin_x, monitor.y + margin_y, monitor.width - 2 * margin_x,
+          monitor.height - 2 * margin_y};
+}
+
 std::vector<AxisTap> sharp_axis_taps(int source_size, int output_size) {
   std::vector<AxisTap> taps(static_cast<std::size_t>(std::max(output_size, 0)));
   if (source_size <= 0) return taps;
@@ -63,7 +69,7 @@ std::vector<AxisTap> sharp_axis_taps(int source_size, int output_size) {
 }
 
 void draw_letterboxed(const RgbPicture& picture, const PixelTarget& target) {
-  const PixelRect rect = letterbox_4_3(target.width, target.height);
+  const PixelRect rect = picture_area(letterbox_4_3(target.width, target.height));
   fill(target, 0, 0, target.width, rect.y, picture.border);
   fill(target, 0, rect.y + rect.height, target.width, target.height - rect.y - rect.height,
        picture.border);

@@ -15,8 +15,11 @@ struct PixelRect {
   bool operator==(const PixelRect&) const = default;
 };
 
-// The largest 4:3 rectangle centred in a window of this size.
+// The largest 4:3 rectangle centred in a window of this size: the monitor's face.
 PixelRect letterbox_4_3(int window_width, int window_height);
+// The part of the monitor's face that shows the picture: a PC monitor shows the border
+// (overscan) colour in a margin around it, here 1/32 of the face on each side.
+PixelRect picture_area(const PixelRect& monitor);
 
 // How one output pixel along an axis samples the source: pixel `first`, blended towards
 // `second` by `weight` / 256.
@@ -30,7 +33,7 @@ struct AxisTap {
 std::vector<AxisTap> sharp_axis_taps(int source_size, int output_size);
 
 // A window-sized 0xRRGGBB pixel buffer (row `stride` pixels apart) filled with the picture in
-// its 4:3 rectangle and the picture's border colour around it.
+// its place on the 4:3 monitor face and the picture's border colour all around it.
 struct PixelTarget {
   std::uint32_t* pixels = nullptr;
   int width = 0, height = 0, stride = 0;

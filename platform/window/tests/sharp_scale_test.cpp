@@ -25,6 +25,12 @@ TEST(Letterbox, TheLargestCentredFourByThreeRectangle) {
   }
 }
 
+TEST(Letterbox, PictureLeavesAnOverscanMarginOfTheBorderColour) {
+  EXPECT_EQ(picture_area({0, 0, 1280, 960}), (PixelRect{40, 30, 1200, 900}));
+  EXPECT_EQ(picture_area({133, 0, 933, 700}), (PixelRect{162, 21, 875, 658}));
+  EXPECT_EQ(picture_area({0, 0, 20, 15}), (PixelRect{0, 0, 20, 15}));
+}
+
 TEST(SharpAxisTaps, WholeFactorsRepeatPixelsWithoutBlending) {
   for (const auto& [source, output] : {std::pair{320, 1280}, {640, 640}, {200, 600}}) {
     const std::vector<AxisTap> taps = sharp_axis_taps(source, output);
