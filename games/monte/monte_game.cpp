@@ -1,0 +1,201 @@
+// Monte Carlo's drawing and key loop: each command changes the board by the rules, then the
+// screen, in the order the player sees it happen.
+#include "monte_game.h"
+
+#include "monte_messages.h"
+
+namespace monte {
+namespace {
+
+constexpr Integer kCardRight = 33, kCardBottom = 27;  // a card covers x to x + 33, y to y + 27
+constexpr Integer kCursorOffsetX = 13, kCursorOffsetY = -7;  // the arrow sits in the row's gap
+constexpr int kLineColour = 1;
+constexpr int kMarkColour = 2;
+constexpr std::uint16_t kMarkStyle = 0xFF00;  // dashes of eight pixels, gaps of eight
+constexpr Integer kMismatchExtraSeconds = 1;  // the two frames stay on show a little longer
+
+// The side panel.
+constexpr int kPanelLeft = 210, kPanelTop = 8, kPanelRight = 318, kPanelBottom = 180;
+constexpr int kTitleDividerY = 30, kCountsDividerY = 92;
+constexpr int kPanelColumn = 28;
+constexpr int kCountColumn = 35;
+constexpr int kHandRow = 6, kBoardRow = 7, kScoreRow = 8;
+
+void write_at(int row, int column, const Text& text) {
+  platform::locate(row, column);
+  platform::write_text(text);
+}
+
+}  // namespace
+
+void MonteGame::prepare(shell::Shell&) {
+  for (int c = 1; c <= kColumns; ++c) board_x[c] = static_cast<Integer>(40 * c - 30);
+  for (int r = 1; r <= kRows; ++r) board_y[r] = static_cast<Integer>(36 * r - 28);
+}
+
+void MonteGame::draw_layout(const shell::Shell& shell) const {
+  platform::clear_screen();
+  platform::draw_box(kPanelLeft, kPanelTop, kPanelRight, kPanelBottom, kLineColour);
+  platform::draw_line(kPanelLeft + 1, kTitleDividerY, kPanelRight - 1, kTitleDividerY, kLineColour);
+  platform::draw_line(kPanelLeft + 1, kCountsDividerY, kPanelRight - 1, kCountsDividerY,
+                      kLineColour);
+  const shell::ShellState& state = shell.state();
+  write_at(3, kPanelColumn, "MONTE CARLO");
+  write_at(kHandRow, kPanelColumn, "Hand:");
+  write_at(kBoardRow, kPanelColumn, "Board:");
+  write_at(kScoreRow, kPanelColumn, "Score:");
+  write_at(14, kPanelColumn, state.arrow_left + " Move left");
+  write_at(15, kPanelColumn, state.arrow_right + " Move right");
+  write_at(16, kPanelColumn, state.arrow_down + " Move down");
+  write_at(17, kPanelColumn, state.arrow_up + " Move up");
+  write_at(19, kPanelColumn, "X Mark card");
+  write_at(20, kPanelColumn, "N Next cards");
+  write_at(21, kPanelColumn, "Q Quit");
+}
+
+void MonteGame::draw_cursor(const shell::Shell& shell) const {
+  shell.draw_arrow_image(board_x[table.cursor_col] + kCursorOffsetX,
+                         board_y[table.cursor_row] + kCursorOffsetY);
+}
+
+void MonteGame::deal(shell::Shell& shell) {
+  monte::deal(shell.deck(), table);
+  draw_layout(shell);
+  for (int r = 1; r <= kRows; ++r) {
+    for (int c = 1; c <= kColumns; ++c) shell.put_card(table.board[r][c], board_x[c], board_y[r]);
+  }
+  draw_cursor(shell);
+}
+
+void MonteGame::write_counts() const {
+  platform::locate(kHandRow, kCountColumn);
+  platform::write_number(hand_count(table));
+  platform::locate(kBoardRow, kCountColumn);
+  platform::write_number(board_count(table));
+  platform::locate(kScoreRow, kCountColumn);
+  platform::write_number(score(table));
+}
+
+void MonteGame::move_cursor(const shell::Shell& shell, Command direction) {
+  draw_cursor(shell);
+  monte::move_cursor(table, direction);
+  draw_cursor(shell);
+}
+
+void MonteGame::draw_mark_frame(const Mark& mark) const {
+  const int x = board_x[mark.col], y = board_y[mark.row];
+  const int right = x + kCardRight, bottom = y + kCardBottom;
+  platform::draw_line(x, y, right, y, kMarkColour, kMarkStyle);
+  platform::draw_line(x, bottom, right, bottom, kMarkColour, kMarkStyle);
+  platform::draw_line(x, y, x, bottom, kMarkColour, kMarkStyle);
+  platform::draw_line(right, y, right, bottom, kMarkColour, kMarkStyle);
+}
+
+void MonteGame::restore_frame(const shell::Shell& shell, const Mark& mark) const {
+  // The card is a solid block of the card colour, so its own edge is that colour again.
+  const int x = board_x[mark.col], y = board_y[mark.row];
+  platform::draw_box(x, y, x + kCardRight, y + kCardBottom, shell.state().card_colour);
+}
+
+void MonteGame::remove_card(const Mark& mark) const {
+  const int x = board_x[mark.col], y = board_y[mark.row];
+  platform::fill_box(x, y, x + kCardRight, y + kCardBottom, 0);
+}
+
+void MonteGame::mark(shell::Shell& shell) {
+  const MarkOutcome outcome = mark_card(table);
+  message_code = message_for(outcome);
+  if (outcome == MarkOutcome::NoCard) {
+    shell.show_message(message_code);
+    return;
+  }
+  if (outcome == MarkOutcome::FirstMarked) {
+    draw_mark_frame(table.first_mark);
+    return;
+  }
+  draw_mark_frame(table.second_mark);
+  switch (outcome) {
+    case MarkOutcome::NotEqual:
+      shell.show_message(message_code);
+      DELAY(kMismatchExtraSeconds);
+      restore_frame(shell, table.first_mark);
+      restore_frame(shell, table.second_mark);
+      break;
+    case MarkOutcome::NotAdjacent:
+      shell.show_message(message_code);
+      restore_frame(shell, table.first_mark);
+      restore_frame(shell, table.second_mark);
+      break;
+    case MarkOutcome::SamePlace:
+      shell.show_message(message_code);
+      restore_frame(shell, table.second_mark);
+      break;
+    case MarkOutcome::Removed:
+      restore_frame(shell, table.first_mark);
+      restore_frame(shell, table.second_mark);
+      remove_card(table.first_mark);
+      remove_card(table.second_mark);
+      break;
+    default:
+      break;
+  }
+}
+
+void MonteGame::next_cards(shell::Shell& shell) {
+  consolidate(table, shell.deck());
+  // The whole board with the cursor's gap above its first row: cursor and frames go too.
+  platform::fill_box(board_x[1] - 1, board_y[1] + kCursorOffsetY,
+                     board_x[kColumns] + kCardRight + 1, board_y[kRows] + kCardBottom + 1, 0);
+  for (int r = 1; r <= kRows; ++r) {
+    for (int c = 1; c <= kColumns; ++c) {
+      if (table.board[r][c] != 0) shell.put_card(table.board[r][c], board_x[c], board_y[r]);
+    }
+  }
+  draw_cursor(shell);
+}
+
+shell::MenuChoice MonteGame::play(shell::Shell& shell) {
+  for (;;) {
+    write_counts();
+    if (won(table)) {
+      const shell::MenuChoice choice = shell.win();
+      if (choice != shell::MenuChoice::ReturnToGame) return choice;
+    }
+    // Cursor moves, a quit the player takes back and ignored keys wait for the next key; X
+    // and N end at the refresh.
+    for (bool refresh = false; !refresh;) {
+      Text key;
+      GETANS(key);
+      const Command command = command_for(key);
+      switch (command) {
+        case Command::Left:
+        case Command::Right:
+        case Command::Down:
+        case Command::Up:
+          move_cursor(shell, command);
+          break;
+        case Command::NextCards:
+          next_cards(shell);
+          refresh = true;
+          break;
+        case Command::Mark:
+          mark(shell);
+          refresh = true;
+          break;
+        case Command::Quit: {
+          const shell::MenuChoice choice = shell.quit();
+          if (choice != shell::MenuChoice::ReturnToGame) return choice;
+          break;
+        }
+        case Command::None:
+          break;
+      }
+    }
+  }
+}
+
+shell::MessageLines MonteGame::message(Integer code) const {
+  return message_lines(code);
+}
+
+}  // namespace monte
