@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "messages.h"
+#include "duchess_messages.h"
 
 namespace duchess {
 namespace {
@@ -183,11 +183,11 @@ void DuchessGame::move_reserve_cursor(const shell::Shell& shell, int step) {
 void DuchessGame::to_reserve(const shell::Shell& shell) {
   erase_pointer();
   draw_bottom_cursor(shell);
-  table.play_state = PlayState::ReserveFocus;
+  focus_reserve(table);
 }
 
 void DuchessGame::to_tableau(const shell::Shell& shell) {
-  table.play_state = PlayState::TableauFocus;
+  focus_tableau(table);
   draw_bottom_cursor(shell);
   write_pointer(shell);
 }

@@ -3,8 +3,8 @@
 
 #include <array>
 
+#include "duchess_rules.h"
 #include "game.h"
-#include "rules.h"
 #include "shell.h"
 
 namespace duchess {

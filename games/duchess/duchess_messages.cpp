@@ -1,7 +1,7 @@
 // The texts of Grand Duchess's four complaints.
-#include "messages.h"
+#include "duchess_messages.h"
 
-#include "rules.h"
+#include "duchess_rules.h"
 
 namespace duchess {
 

@@ -1,5 +1,5 @@
 // Grand Duchess's rules: dealing in groups, key commands, what fits a foundation, redeals.
-#include "rules.h"
+#include "duchess_rules.h"
 
 namespace duchess {
 namespace {
@@ -121,6 +121,14 @@ Command command_for(const Text& answer, PlayState state) {
   if (upper == "R") return tableau_focus ? Command::Redeal : Command::RedealRefused;
   if (upper == "Q") return Command::Quit;
   return Command::None;
+}
+
+void focus_reserve(DuchessTable& table) {
+  table.play_state = PlayState::ReserveFocus;
+}
+
+void focus_tableau(DuchessTable& table) {
+  table.play_state = PlayState::TableauFocus;
 }
 
 void move_pointer(DuchessTable& table, int step) {

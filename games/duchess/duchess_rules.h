@@ -90,6 +90,10 @@ enum class Command {
 // In the order the key loop of `state` tests a key: directions first, then letters after UPS.
 Command command_for(const Text& answer, PlayState state);
 
+// The down arrow with the tableau in focus, the up arrow with the reserve in focus.
+void focus_reserve(DuchessTable& table);
+void focus_tableau(DuchessTable& table);
+
 // The pointer one pile to the left (-1) or right (+1), round from one end to the other.
 void move_pointer(DuchessTable& table, int step);
 // The bottom cursor one reserve card to the left or right, round within the spread; it stays

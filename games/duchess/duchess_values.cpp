@@ -4,7 +4,7 @@
 #include <array>
 #include <string_view>
 
-#include "rules.h"
+#include "duchess_rules.h"
 
 namespace duchess {
 namespace {
