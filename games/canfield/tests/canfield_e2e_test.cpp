@@ -510,6 +510,45 @@ TEST_F(CanfieldRun, NewCardsShuffleAgain) {
   EXPECT_EQ(hand_count(result.snapshot("second")), 31);
 }
 
+// A run of sixteen from the king of spades down past the ace, built on pile 4 from the wastepile
+// and the hand, then moved whole onto the ace of diamonds of pile 5: seventeen cards, more than
+// the frame has rows for.
+TEST_F(CanfieldRun, ARunLongerThanThirteenEndsWithItsLastCardOnTheLastRow) {
+  const std::vector<std::int16_t> run_cards = {112, 311, 210, 409, 108, 307, 206, 405,
+                                               104, 303, 202, 401, 113, 312, 211};
+  const std::vector<int> positions = {21, 20, 19, 24, 23, 22, 27, 26, 25, 30, 29, 28, 33, 32, 31};
+  DeckPlan plan = DeckPlan().at(14, 413).at(15, 201).at(13, 110).at(12, 103);
+  for (std::size_t i = 0; i < run_cards.size(); ++i) plan.at(positions[i], run_cards[i]);
+  const std::string one_card = "8<right><right>2<left><left>";
+  const std::string build = repeated(one_card, 3) + repeated("n" + repeated(one_card, 3), 4);
+  const e2e::Run result =
+      run("n" + build + "<right><right><snap long>8<snap held>2<snap back>8<right>2<snap moved>",
+          plan.cards());
+  const e2e::Snapshot long_pile = result.snapshot("long");
+  EXPECT_EQ(card_at(long_pile, 4, 1), 413);
+  for (int k = 2; k <= 12; ++k) EXPECT_EQ(card_at(long_pile, 4, k), run_cards[k - 2]) << k;
+  EXPECT_EQ(card_at(long_pile, 4, 13), 211) << "the pile's last card, whole on the last row";
+  EXPECT_EQ(long_pile.pixel(pile_x(4) + 1, depth_y(13) + 27), kCardColour);
+  EXPECT_TRUE(is_blank(long_pile, pile_x(4), depth_y(13) + 28, pile_x(4) + 33, 173));
+  EXPECT_EQ(long_pile.pixel(pile_x(4) + 10, 174), 1u) << "the frame stays whole";
+
+  const e2e::Snapshot held = result.snapshot("held");
+  EXPECT_TRUE(is_empty_place(held, pile_x(4), kPileY));
+  EXPECT_TRUE(is_blank(held, pile_x(4), kPileY + 28, pile_x(4) + 33, 173));
+  EXPECT_EQ(held.pixel(pile_x(4) + 10, 174), 1u);
+  EXPECT_EQ(result.snapshot("back").pixels, long_pile.pixels);
+
+  const e2e::Snapshot moved = result.snapshot("moved");
+  EXPECT_EQ(card_at(moved, 5, 1), 201);
+  EXPECT_EQ(card_at(moved, 5, 2), 413);
+  for (int k = 3; k <= 12; ++k) EXPECT_EQ(card_at(moved, 5, k), run_cards[k - 3]) << k;
+  EXPECT_EQ(card_at(moved, 5, 13), 211);
+  EXPECT_EQ(card_at(moved, 4), 110) << "the space is refilled from the reserve";
+  EXPECT_TRUE(is_blank(moved, pile_x(4), kPileY + 28, pile_x(4) + 33, 173));
+  EXPECT_EQ(reserve_count(moved), 12);
+  EXPECT_EQ(hand_count(moved), 19);
+}
+
 // The cards a final table shows, and whether they add up with the counts.
 struct TableShown {
   std::vector<int> cards;
