@@ -1,7 +1,7 @@
 // Frog's drawing and play loop: each command changes the table by the rules, then the screen.
 #include "frog_game.h"
 
-#include "messages.h"
+#include "frog_messages.h"
 
 namespace frog {
 namespace {

@@ -4,8 +4,8 @@
 #include <array>
 
 #include "card_words.h"
+#include "frog_rules.h"
 #include "game.h"
-#include "rules.h"
 #include "shell.h"
 
 namespace frog {

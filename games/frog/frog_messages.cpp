@@ -1,7 +1,7 @@
 // The texts of Frog's seven complaints.
-#include "messages.h"
+#include "frog_messages.h"
 
-#include "rules.h"
+#include "frog_rules.h"
 
 namespace frog {
 

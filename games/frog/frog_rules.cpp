@@ -1,5 +1,5 @@
 // Frog's rules: the deal with its aces, the keys, and the tests each command must pass, in order.
-#include "rules.h"
+#include "frog_rules.h"
 
 namespace frog {
 
