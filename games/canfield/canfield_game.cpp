@@ -39,6 +39,11 @@ void draw_empty_place(Integer x, Integer y) {
   platform::draw_box(x, y, x + kCardRight, y + kCardBottom, kLineColour);
 }
 
+// The foundations stand one above the other in column 8, suit 1 at the top.
+Integer foundation_y(Integer suit) {
+  return static_cast<Integer>(33 * suit + 14);
+}
+
 Text with_leading_blank(int value) {
   return " " + std::to_string(value);
 }
@@ -55,10 +60,6 @@ Integer CanfieldGame::place_y(int depth) const {
   // A run longer than the frame has rows for is drawn with its later cards on the last row, so
   // the card that takes the next one always shows whole.
   return depth_y[std::min(depth, kDepthRows)];
-}
-
-Integer CanfieldGame::foundation_y(Integer suit) const {
-  return static_cast<Integer>(33 * suit + 14);
 }
 
 void CanfieldGame::draw_layout(const shell::Shell& shell) const {

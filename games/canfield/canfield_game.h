@@ -25,7 +25,6 @@ class CanfieldGame : public shell::Game {
   void draw_cursor(const shell::Shell& shell) const;
   void write_counts() const;
   Integer place_y(int depth) const;
-  Integer foundation_y(Integer suit) const;
   void draw_top_card(const shell::Shell& shell, Integer pile) const;
   void draw_repair(const shell::Shell& shell, Repair repair) const;
 
