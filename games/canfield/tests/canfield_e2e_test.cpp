@@ -549,6 +549,20 @@ TEST_F(CanfieldRun, ARunLongerThanThirteenEndsWithItsLastCardOnTheLastRow) {
   EXPECT_EQ(hand_count(moved), 19);
 }
 
+TEST_F(CanfieldRun, TheLauncherStartsItAndQAtTheMenuLeadsBack) {
+  const std::vector<std::int16_t> deck = known_deck::mixed_deck(4);
+  const e2e::Run result = dir.run(
+      "CARDHALL.EXE", {.keys = "an<snap deal>qq", .random = known_deck::shuffle_numbers(deck)});
+  const int started = result.find_event("start CANFIELD.EXE");
+  ASSERT_GT(started, result.find_event("exec CANFIELD.EXE"));
+  EXPECT_GT(result.find_event(R"(text 1 10 "Canfield - Solitaire")", started), started);
+  EXPECT_EQ(card_at(result.snapshot("deal"), kWastepile), deck[20]);
+  const int back = result.find_event("exec CARDHALL.EXE", started);
+  ASSERT_GT(back, started);
+  EXPECT_GT(result.find_event("start CARDHALL.EXE", back), back);
+  EXPECT_EQ(result.status, 0);
+}
+
 // The cards a final table shows, and whether they add up with the counts.
 struct TableShown {
   std::vector<int> cards;
