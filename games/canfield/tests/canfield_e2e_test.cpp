@@ -469,7 +469,7 @@ TEST_F(CanfieldRun, FillingTheFoundationsFromKingToAceWins) {
   EXPECT_EQ(result.snapshot("again").pixels, menu.pixels);
 }
 
-TEST_F(CanfieldRun, ReturnToGameKeepsEveryPartOfTheStateAHeldPileIncluded) {
+TEST_F(CanfieldRun, ReturnToGameKeepsTheWholeStateAHeldPileIncluded) {
   const DeckPlan plan = DeckPlan().at(14, 110).at(15, 311).at(21, 309).at(13, 412);
   // 309 onto 110 in pile 4, then that pile picked up and a second pick-up refused.
   const std::string head = "n8<right><right>288";
