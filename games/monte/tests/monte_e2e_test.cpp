@@ -550,6 +550,17 @@ TEST_F(MonteRun, SameCardsDealsTheIdenticalTable) {
   EXPECT_TRUE(result.has_event(R"(text 6 11 "Gathering")"));
 }
 
+TEST_F(MonteRun, TheLauncherStartsItAndQAtTheMenuGoesBack) {
+  const e2e::Run result = dir.run("CARDHALL.EXE", {.keys = "cn<snap deal>qq<snap back>"});
+  const int game = result.find_event("start MONTE.EXE");
+  ASSERT_GT(game, result.find_event("exec MONTE.EXE"));
+  const int deal = result.find_event("snap deal", game);
+  EXPECT_GT(deal, result.find_event(R"(text 1 9 "Monte Carlo - Solitaire")", game));
+  EXPECT_GT(result.find_event("start CARDHALL.EXE", deal),
+            result.find_event("exec CARDHALL.EXE", deal));
+  EXPECT_TRUE(result.has_snapshot("back"));
+}
+
 // Thousands of random keys over several deals of the real program: it keeps running, and what
 // it shows stays consistent with itself.
 TEST_F(MonteRun, SurvivesRandomKeysAndKeepsItsCountsConsistent) {
