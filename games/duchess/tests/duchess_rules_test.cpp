@@ -1,6 +1,8 @@
 // Grand Duchess's rules without a screen: dealing in groups, the keys of each play state, what
 // fits a foundation, the order of refusals, plays from the piles and the spread, redeals and the
 // texts of the complaints.
+#include "duchess_rules.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,7 +10,6 @@
 #include <vector>
 
 #include "duchess_messages.h"
-#include "duchess_rules.h"
 
 namespace duchess {
 namespace {
