@@ -1,7 +1,7 @@
 // Golf's drawing and play loop: each command changes the table by the rules, then the screen.
 #include "golf_game.h"
 
-#include "messages.h"
+#include "golf_messages.h"
 
 namespace golf {
 namespace {

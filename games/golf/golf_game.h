@@ -5,7 +5,7 @@
 
 #include "card_words.h"
 #include "game.h"
-#include "rules.h"
+#include "golf_rules.h"
 #include "shell.h"
 
 namespace golf {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "rules.h"
+#include "golf_rules.h"
 
 namespace golf {
 namespace {

@@ -1,5 +1,5 @@
 // The texts of Golf's five complaints.
-#include "messages.h"
+#include "golf_messages.h"
 
 namespace golf {
 

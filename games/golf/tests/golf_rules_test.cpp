@@ -1,13 +1,13 @@
 // Golf's rules without a screen: the deal, the keys, what fits on the foundation and in which
 // order refusals are given, and the texts of the complaints.
-#include "rules.h"
+#include "golf_rules.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "card_words.h"
-#include "messages.h"
+#include "golf_messages.h"
 
 namespace golf {
 namespace {

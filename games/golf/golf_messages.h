@@ -3,7 +3,7 @@
 
 #include "card_words.h"
 #include "game.h"
-#include "rules.h"
+#include "golf_rules.h"
 
 namespace golf {
 

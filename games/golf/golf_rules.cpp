@@ -1,5 +1,5 @@
 // Golf's rules: dealing, key commands, and the tests a play or a turn must pass, in order.
-#include "rules.h"
+#include "golf_rules.h"
 
 namespace golf {
 
