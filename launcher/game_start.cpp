@@ -1,6 +1,8 @@
 // Starting a game: "Checking", "Loading" and the hand-over, or the tone and a notice.
 #include "game_start.h"
 
+#include "notice_tone.h"
+
 namespace {
 
 constexpr int kNoticeRow = 12;
@@ -8,7 +10,7 @@ constexpr int kNoticeColumn = 30;
 constexpr Integer kNoticeSeconds = 3;
 
 void notice(const Text& text) {
-  platform::tone(500, 0.2);
+  platform::tone(launcher::kNoticeToneHertz, launcher::kNoticeToneTicks);
   platform::locate(kNoticeRow, kNoticeColumn);
   platform::write_text(text);
   DELAY(kNoticeSeconds);

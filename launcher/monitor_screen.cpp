@@ -3,6 +3,7 @@
 #include "monitor_screen.h"
 
 #include "monitor_rules.h"
+#include "notice_tone.h"
 #include "preview_cards.h"
 #include "startup_rules.h"
 
@@ -37,7 +38,7 @@ void draw_preview_and_menu(const MonitorPalette& shown, const Text& palette_limi
 // The choice could not be stored (for instance a read-only directory): say so before leaving,
 // so that the player does not expect the games to use it.
 void report_not_saved() {
-  platform::tone(500, 0.2);
+  platform::tone(launcher::kNoticeToneHertz, launcher::kNoticeToneTicks);
   platform::locate(kNoticeRow, kLabelColumn);
   platform::write_text("Videocfg.dat not written.");
   DELAY(kNoticeSeconds);

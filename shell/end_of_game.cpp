@@ -5,8 +5,6 @@ namespace shell {
 namespace {
 
 constexpr char kLauncherFile[] = "CARDHALL.EXE";
-constexpr double kMessageToneHertz = 500;
-constexpr double kMessageToneTicks = 0.2;
 
 }  // namespace
 

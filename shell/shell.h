@@ -10,6 +10,10 @@
 
 namespace shell {
 
+// The short tone of every complaint and question in the message window.
+inline constexpr double kMessageToneHertz = 500;
+inline constexpr double kMessageToneTicks = 0.2;
+
 // Set once at start-up (the decks at every deal) and kept for the life of the program.
 struct ShellState {
   // The message window's edges, in character cells counted from 0, and its save area.

@@ -18,7 +18,6 @@ constexpr int kScoreRow = 9, kScoreColumn = 8;
 constexpr int kRedealsRow = 8, kRedealsColumn = 9;
 constexpr int kQuestionRow = 20, kQuestionColumn = 3;
 constexpr std::string_view kQuestion = "Play Downward or Upward (D or U)? ";
-constexpr double kQuestionToneHertz = 500, kQuestionToneTicks = 0.2;
 // The bottom cursor stands this far right of its card and in the strip above the spread.
 constexpr Integer kCursorOffsetX = 3, kCursorY = 161;
 // Fills of the bottom strip reach past the screen's right edge, which cuts them off.
@@ -198,7 +197,7 @@ Direction DuchessGame::direction_for_card(Integer card) const {
   if (fit == Fit::Down) return Direction::Down;
   // Both foundations of the suit take it: only D or U leaves the question.
   for (;;) {
-    platform::tone(kQuestionToneHertz, kQuestionToneTicks);
+    platform::tone(shell::kMessageToneHertz, shell::kMessageToneTicks);
     write_at(kQuestionRow, kQuestionColumn, kQuestion);
     Text answer;
     GETANS(answer);
