@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <random>
 #include <set>
 #include <string>
 #include <vector>
@@ -12,6 +11,7 @@
 #include "canfield_cards.h"
 #include "headless_run.h"
 #include "known_deck.h"
+#include "random_keys.h"
 
 namespace {
 
@@ -610,17 +610,8 @@ TEST_F(CanfieldRun, SurvivesRandomKeysAndKeepsItsCountsConsistent) {
   const std::vector<std::string> play_keys = {
       "<left>", "<right>", "<up>", "<down>", "4", "6",       "8",     "2",    "f",     "F",
       "f",      "n",       "N",    "n",      "x", "<enter>", "<esc>", "<f1>", "<home>"};
-  const std::vector<std::string> menu_answers = {"r", "R", "s", "n", "N", "S", "<esc>r"};
   for (unsigned seed : {1u, 2u, 3u, 4u}) {
-    std::mt19937 generator(seed);
-    std::string keys = "n";
-    for (int i = 0; i < 3000; ++i) {
-      if (generator() % 80 == 0) {
-        keys += "q" + menu_answers[generator() % menu_answers.size()];
-      } else {
-        keys += play_keys[generator() % play_keys.size()];
-      }
-    }
+    std::string keys = random_keys::script(seed, play_keys, 80);
     keys += "<snap final>";
     const e2e::Run result = dir.run(
         "CANFIELD.EXE", {.keys = keys, .clock = "2000-01-01 12:0" + std::to_string(seed) + ":00"});

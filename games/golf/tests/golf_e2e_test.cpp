@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "card_reader.h"
 #include "headless_run.h"
 #include "known_deck.h"
+#include "random_keys.h"
 
 namespace {
 
@@ -350,17 +350,8 @@ TEST_F(GolfRun, SurvivesRandomKeysAndKeepsItsCountsConsistent) {
   const std::vector<std::string> play_keys = {"<left>", "<right>", "f",     "F",   "2",    "<down>",
                                               "n",      "N",       "4",     "6",   "<up>", "8",
                                               "x",      "<enter>", "<esc>", "<f1>"};
-  const std::vector<std::string> menu_answers = {"r", "R", "s", "n", "N", "S", "<esc>r"};
   for (unsigned seed : {1u, 2u, 3u}) {
-    std::mt19937 generator(seed);
-    std::string keys = "n";
-    for (int i = 0; i < 3000; ++i) {
-      if (generator() % 60 == 0) {
-        keys += "q" + menu_answers[generator() % menu_answers.size()];
-      } else {
-        keys += play_keys[generator() % play_keys.size()];
-      }
-    }
+    std::string keys = random_keys::script(seed, play_keys, 60);
     keys += "<snap final>";
     const e2e::Run result = dir.run(
         "GOLF.EXE", {.keys = keys, .clock = "2000-01-01 12:0" + std::to_string(seed) + ":00"});
