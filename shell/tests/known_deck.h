@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "deck.h"
+
 namespace known_deck {
 
 // Card numbers in pack order: hearts ace to king, diamonds, clubs, spades; a second pack
@@ -75,6 +77,13 @@ inline std::vector<std::int16_t> mixed_deck(unsigned seed, int packs = 1) {
   std::mt19937 generator(seed);
   std::shuffle(cards.begin(), cards.end(), generator);
   return cards;
+}
+
+// A well-mixed shell::Deck (positions 1 to N, index 0 unused) for the rules fuzzes.
+inline shell::Deck random_deck(std::mt19937& generator, int packs = 1) {
+  shell::Deck deck = shell::ordered_deck(static_cast<Integer>(packs));
+  std::shuffle(deck.begin() + 1, deck.end(), generator);
+  return deck;
 }
 
 }  // namespace known_deck

@@ -9,19 +9,10 @@
 #include <vector>
 
 #include "canfield_rules.h"
+#include "known_deck.h"
 
 namespace canfield {
 namespace {
-
-shell::Deck random_deck(std::mt19937& generator) {
-  shell::Deck deck(53, 0);
-  int k = 1;
-  for (int suit = 1; suit <= 4; ++suit) {
-    for (int rank = 1; rank <= 13; ++rank) deck[k++] = static_cast<Integer>(100 * suit + rank);
-  }
-  std::shuffle(deck.begin() + 1, deck.end(), generator);
-  return deck;
-}
 
 struct Counters {
   int foundation_plays = 0, refusals = 0, put_downs = 0, put_backs = 0, refills = 0, turn_overs = 0,
@@ -180,7 +171,7 @@ TEST(CanfieldRulesFuzz, EveryCardStaysAccountedFor) {
   for (int deal_number = 0; deal_number < 300; ++deal_number) {
     Accounting accounting;
     CanfieldTable table;
-    shell::Deck deck = random_deck(generator);
+    shell::Deck deck = known_deck::random_deck(generator);
     accounting.deal(deck, table);
     for (int step = 0; step < 1500; ++step) {
       const Command command = command_for(keys[generator() % keys.size()]);

@@ -9,15 +9,10 @@
 #include <vector>
 
 #include "duchess_rules.h"
+#include "known_deck.h"
 
 namespace duchess {
 namespace {
-
-shell::Deck random_deck(std::mt19937& generator) {
-  shell::Deck deck = shell::ordered_deck(kPacks);
-  std::shuffle(deck.begin() + 1, deck.end(), generator);
-  return deck;
-}
 
 std::vector<Integer> sorted_cards(const shell::Deck& deck) {
   std::vector<Integer> all(deck.begin() + 1, deck.end());
@@ -194,7 +189,7 @@ TEST(DuchessRulesFuzz, EveryCardStaysAccountedFor) {
   Tally tally;
   int commands = 0;
   for (int deal_number = 0; deal_number < 300; ++deal_number) {
-    const shell::Deck deck_in_play = random_deck(generator);
+    const shell::Deck deck_in_play = known_deck::random_deck(generator, kPacks);
     const std::vector<Integer> all = sorted_cards(deck_in_play);
     shell::Deck deck = deck_in_play;
     DuchessTable table;

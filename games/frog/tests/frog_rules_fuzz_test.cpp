@@ -14,14 +14,6 @@
 namespace frog {
 namespace {
 
-shell::Deck random_deck(std::mt19937& generator) {
-  std::vector<std::int16_t> cards = known_deck::pack_order(2);
-  std::shuffle(cards.begin(), cards.end(), generator);
-  shell::Deck deck(1, 0);
-  deck.insert(deck.end(), cards.begin(), cards.end());
-  return deck;
-}
-
 class Accounting {
  public:
   // Deals a copy of `saved`, as same cards does; the copy may have a gap closed.
@@ -173,7 +165,7 @@ TEST(FrogRulesFuzz, EveryCardStaysAccountedFor) {
   for (int deal_number = 0; deal_number < 300; ++deal_number) {
     Accounting accounting;
     FrogTable table;
-    accounting.deal(random_deck(generator), table);
+    accounting.deal(known_deck::random_deck(generator, 2), table);
     ASSERT_NO_FATAL_FAILURE(accounting.check(table)) << "deal " << deal_number;
     for (int step = 0; step < 3000; ++step) {
       const Command command = command_for(keys[generator() % keys.size()]);

@@ -8,19 +8,10 @@
 #include <vector>
 
 #include "golf_rules.h"
+#include "known_deck.h"
 
 namespace golf {
 namespace {
-
-shell::Deck random_deck(std::mt19937& generator) {
-  shell::Deck deck(53, 0);
-  int k = 1;
-  for (int suit = 1; suit <= 4; ++suit) {
-    for (int rank = 1; rank <= 13; ++rank) deck[k++] = static_cast<Integer>(100 * suit + rank);
-  }
-  std::shuffle(deck.begin() + 1, deck.end(), generator);
-  return deck;
-}
 
 class Accounting {
  public:
@@ -86,7 +77,7 @@ TEST(GolfRulesFuzz, EveryCardStaysAccountedFor) {
   for (int deal_number = 0; deal_number < 500; ++deal_number) {
     Accounting accounting;
     GolfTable table;
-    accounting.deal(random_deck(generator), table);
+    accounting.deal(known_deck::random_deck(generator), table);
     bool same_again = true;
     while (same_again) {
       same_again = false;

@@ -9,20 +9,11 @@
 #include <utility>
 #include <vector>
 
+#include "known_deck.h"
 #include "monte_rules.h"
 
 namespace monte {
 namespace {
-
-shell::Deck random_deck(std::mt19937& generator) {
-  shell::Deck deck(53, 0);
-  int k = 1;
-  for (int suit = 1; suit <= 4; ++suit) {
-    for (int rank = 1; rank <= 13; ++rank) deck[k++] = static_cast<Integer>(100 * suit + rank);
-  }
-  std::shuffle(deck.begin() + 1, deck.end(), generator);
-  return deck;
-}
 
 class Accounting {
  public:
@@ -161,7 +152,7 @@ TEST(MonteRulesFuzz, EveryCardStaysAccountedFor) {
   for (int deal_number = 0; deal_number < 400; ++deal_number) {
     Accounting accounting;
     MonteTable table;
-    accounting.deal(random_deck(generator), table);
+    accounting.deal(known_deck::random_deck(generator), table);
     for (int step = 0; step < 600; ++step) {
       std::vector<Command> commands;
       if (generator() % 3 == 0) {
