@@ -5,6 +5,7 @@
 
 #include "cardkit.h"
 #include "deck.h"
+#include "keys.h"
 
 namespace canfield {
 
@@ -60,8 +61,8 @@ struct CanfieldTable {
   Integer source_pile = 0;  // also the pile a foundation play took its card from
 };
 
-Integer suit_of(Integer card);
-Integer rank_of(Integer card);
+using shell::rank_of;
+using shell::suit_of;
 bool is_red(Integer suit);
 bool is_tableau(Integer pile);
 

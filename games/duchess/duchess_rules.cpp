@@ -6,21 +6,17 @@ namespace {
 
 constexpr int kKingFoundations = 4;  // foundation s is suit s's king foundation, s + 4 its ace one
 
-int key_code(const Text& answer) {
-  return answer.size() == 2 ? static_cast<unsigned char>(answer[1]) : 0;
-}
-
 bool is_left(const Text& answer) {
-  return key_code(answer) == 75 || answer == "4";
+  return shell::direction_of(answer) == shell::Direction::Left;
 }
 bool is_right(const Text& answer) {
-  return key_code(answer) == 77 || answer == "6";
+  return shell::direction_of(answer) == shell::Direction::Right;
 }
 bool is_up(const Text& answer) {
-  return key_code(answer) == 72 || answer == "8";
+  return shell::direction_of(answer) == shell::Direction::Up;
 }
 bool is_down(const Text& answer) {
-  return key_code(answer) == 80 || answer == "2";
+  return shell::direction_of(answer) == shell::Direction::Down;
 }
 
 // One round step within first to last.
@@ -41,18 +37,6 @@ Integer refusal_for(const DuchessTable& table, Integer card) {
 }
 
 }  // namespace
-
-Integer suit_of(Integer card) {
-  Integer suit = 0, rank = 0;
-  WHATCARD(suit, card, rank);
-  return suit;
-}
-
-Integer rank_of(Integer card) {
-  Integer suit = 0, rank = 0;
-  WHATCARD(suit, card, rank);
-  return rank;
-}
 
 Integer foundation_suit(int f) {
   return static_cast<Integer>(builds_down(f) ? f : f - kKingFoundations);

@@ -6,6 +6,7 @@
 
 #include "cardkit.h"
 #include "deck.h"
+#include "keys.h"
 
 namespace duchess {
 
@@ -43,8 +44,8 @@ struct DuchessTable {
   PlayState play_state = PlayState::Normal;
 };
 
-Integer suit_of(Integer card);
-Integer rank_of(Integer card);
+using shell::rank_of;
+using shell::suit_of;
 // The suit whose cards foundation f takes, and whether it is built down from the king.
 Integer foundation_suit(int f);
 bool builds_down(int f);

@@ -3,18 +3,6 @@
 
 namespace frog {
 
-Integer suit_of(Integer card) {
-  Integer suit = 0, rank = 0;
-  WHATCARD(suit, card, rank);
-  return suit;
-}
-
-Integer rank_of(Integer card) {
-  Integer suit = 0, rank = 0;
-  WHATCARD(suit, card, rank);
-  return rank;
-}
-
 Integer reserve_count(const FrogTable& table) {
   return table.pile_count[kReserve];
 }
@@ -98,11 +86,18 @@ Integer turn(FrogTable& table, const shell::Deck& deck) {
 }
 
 Command command_for(const Text& answer) {
-  const int key_code = answer.size() == 2 ? static_cast<unsigned char>(answer[1]) : 0;
-  if (key_code == 75 || answer == "4") return Command::Left;
-  if (key_code == 77 || answer == "6") return Command::Right;
-  if (key_code == 72 || answer == "8") return Command::PickUp;
-  if (key_code == 80 || answer == "2") return Command::PutDown;
+  switch (shell::direction_of(answer)) {
+    case shell::Direction::Left:
+      return Command::Left;
+    case shell::Direction::Right:
+      return Command::Right;
+    case shell::Direction::Up:
+      return Command::PickUp;
+    case shell::Direction::Down:
+      return Command::PutDown;
+    case shell::Direction::None:
+      break;
+  }
   Text upper = answer;
   UPS(upper);
   if (upper == "F") return Command::Foundation;

@@ -8,6 +8,7 @@
 #include "card_words.h"
 #include "cardkit.h"
 #include "deck.h"
+#include "keys.h"
 
 namespace frog {
 
@@ -42,8 +43,8 @@ struct FrogTable {
   Integer held_from = 0;
 };
 
-Integer suit_of(Integer card);
-Integer rank_of(Integer card);
+using shell::rank_of;
+using shell::suit_of;
 
 // The counts the refresh writes. A held hand card still counts in the hand.
 Integer reserve_count(const FrogTable& table);

@@ -3,12 +3,6 @@
 
 namespace golf {
 
-Integer rank_of(Integer card) {
-  Integer suit = 0, rank = 0;
-  WHATCARD(suit, card, rank);
-  return rank;
-}
-
 Integer score(const GolfTable& table) {
   Integer total = 0;
   for (int column = 1; column <= kColumns; ++column) total += table.pile_count[column];
@@ -39,12 +33,18 @@ void deal(const shell::Deck& deck, GolfTable& table) {
 }
 
 Command command_for(const Text& answer) {
-  const int key_code = answer.size() == 2 ? static_cast<unsigned char>(answer[1]) : 0;
-  if (key_code == 75 || answer == "4") return Command::Left;
-  if (key_code == 77 || answer == "6") return Command::Right;
-  if (key_code == 80 || answer == "2" || answer == "F" || answer == "f") {
-    return Command::Foundation;
+  switch (shell::direction_of(answer)) {
+    case shell::Direction::Left:
+      return Command::Left;
+    case shell::Direction::Right:
+      return Command::Right;
+    case shell::Direction::Down:
+      return Command::Foundation;
+    case shell::Direction::Up:
+    case shell::Direction::None:
+      break;
   }
+  if (answer == "F" || answer == "f") return Command::Foundation;
   Text upper = answer;
   UPS(upper);
   if (upper == "N") return Command::NextCard;

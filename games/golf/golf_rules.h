@@ -5,6 +5,7 @@
 
 #include "cardkit.h"
 #include "deck.h"
+#include "keys.h"
 
 namespace golf {
 
@@ -31,7 +32,8 @@ struct GolfTable {
   Integer cursor_column = 1;
 };
 
-Integer rank_of(Integer card);
+using shell::rank_of;
+using shell::suit_of;
 Integer score(const GolfTable& table);    // cards left in the columns
 Integer in_hand(const GolfTable& table);  // cards not yet turned
 Integer played(const GolfTable& table);   // cards on the foundation

@@ -3,12 +3,6 @@
 
 namespace monte {
 
-Integer rank_of(Integer card) {
-  Integer suit = 0, rank = 0;
-  WHATCARD(suit, card, rank);
-  return rank;
-}
-
 Integer hand_count(const MonteTable& table) {
   return static_cast<Integer>(kHandEmpty - table.next_card);
 }
@@ -41,11 +35,18 @@ void deal(const shell::Deck& deck, MonteTable& table) {
 }
 
 Command command_for(const Text& answer) {
-  const int key_code = answer.size() == 2 ? static_cast<unsigned char>(answer[1]) : 0;
-  if (key_code == 75 || answer == "4") return Command::Left;
-  if (key_code == 77 || answer == "6") return Command::Right;
-  if (key_code == 80 || answer == "2") return Command::Down;
-  if (key_code == 72 || answer == "8") return Command::Up;
+  switch (shell::direction_of(answer)) {
+    case shell::Direction::Left:
+      return Command::Left;
+    case shell::Direction::Right:
+      return Command::Right;
+    case shell::Direction::Down:
+      return Command::Down;
+    case shell::Direction::Up:
+      return Command::Up;
+    case shell::Direction::None:
+      break;
+  }
   Text upper = answer;
   UPS(upper);
   if (upper == "N") return Command::NextCards;

@@ -6,6 +6,7 @@
 
 #include "cardkit.h"
 #include "deck.h"
+#include "keys.h"
 
 namespace monte {
 
@@ -40,7 +41,8 @@ struct MonteTable {
   Mark second_mark;
 };
 
-Integer rank_of(Integer card);
+using shell::rank_of;
+using shell::suit_of;
 Integer hand_count(const MonteTable& table);   // cards not yet dealt to the board
 Integer board_count(const MonteTable& table);  // places holding a card
 Integer score(const MonteTable& table);        // cards removed so far
