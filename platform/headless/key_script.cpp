@@ -67,8 +67,10 @@ std::optional<ScriptItem> KeyScript::named(std::string_view inside) const {
     const std::string_view number = inside.substr(5);
     item.kind = ScriptItem::Kind::Wait;
     const auto result = std::from_chars(number.data(), number.data() + number.size(), item.seconds);
+    // At most a year: no infinities, nothing the virtual clock would overflow on.
+    constexpr double kLongestWait = 366.0 * 86400;
     if (result.ec == std::errc{} && result.ptr == number.data() + number.size() &&
-        item.seconds >= 0)
+        item.seconds >= 0 && item.seconds <= kLongestWait)
       return item;
     return std::nullopt;
   }

@@ -76,6 +76,8 @@ TEST(KeyScript, ReadsCharactersNamedKeysSnapshotsAndWaits) {
            {"<snap deal>q<wait 2.5>", {"snap deal", "key q", "wait 2.500000"}},
            {"<nonsense>z", {"bad <nonsense>", "key z"}},
            {"<wait x>", {"bad <wait x>"}},
+           {"<wait inf><wait 1e308><wait -1>",
+            {"bad <wait inf>", "bad <wait 1e308>", "bad <wait -1>"}},
            {"a<b", {"key a", "key <lt>", "key b"}},
        }) {
     EXPECT_EQ(describe(c.script), c.items) << c.script;
