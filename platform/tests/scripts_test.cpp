@@ -79,6 +79,9 @@ TEST(KeyScript, ReadsCharactersNamedKeysSnapshotsAndWaits) {
            {"<wait inf><wait 1e308><wait -1>",
             {"bad <wait inf>", "bad <wait 1e308>", "bad <wait -1>"}},
            {"a<b", {"key a", "key <lt>", "key b"}},
+           // A key is logged as the script types it: no escapes, the PC's é as é.
+           {"\\\"é~", {"key \\", "key \"", "key é", "key ~"}},
+           {"\t\x01", {"key <tab>", "key \\x01"}},
        }) {
     EXPECT_EQ(describe(c.script), c.items) << c.script;
   }
