@@ -85,16 +85,10 @@ void monitor_configuration(const Text& palette_limit) {
     if (key == "0") break;
     const MonitorPalette* chosen = launcher::palette_for_key(key);
     if (chosen == shown) continue;
-    // Setting the palette keeps a re-mapping in force and only a new graphics mode drops it,
-    // so leaving palette 4 draws the screen afresh.
-    const bool drop_remap = shown->remap && !chosen->remap;
+    // Setting the palette also drops a re-mapping of colour 1, so leaving palette 4 needs no
+    // more than the others and everything is drawn over its old self.
     shown = chosen;
     current_value = shown->word;
-    if (drop_remap) {
-      platform::screen_graphics();
-      draw_screen(*shown, palette_limit);
-      continue;
-    }
     write_current_line(*shown);
     apply_palette(*shown);
     draw_preview_and_menu(*shown, palette_limit);

@@ -180,6 +180,53 @@ TEST(MonitorKeysTest, ShownDigitAndRefusedFourChangeNothingOnTheScreen) {
   EXPECT_EQ(snap, three + 2) << "only the keys 3 and 4 between the snapshots";
 }
 
+struct ChangeCase {
+  const char* name;
+  const char* stored;
+  std::string keys;  // from the menu; the last key changes the palette
+  std::vector<std::string> colour_events;
+};
+
+void PrintTo(const ChangeCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class MonitorChangeTest : public ::testing::TestWithParam<ChangeCase> {};
+
+// A change of palette draws over the screen as it stands, also when it leaves palette 4: no new
+// graphics mode, which would clear the screen first.
+TEST_P(MonitorChangeTest, WritesTheCurrentLineSetsTheColoursAndRedrawsWithoutClearing) {
+  const ChangeCase& c = GetParam();
+  e2e::GameDirectory dir;
+  dir.write("VIDEOCFG.DAT", std::string(c.stored) + "\r\n");
+  const e2e::Run run = dir.run("CARDHALL.EXE", {.keys = c.keys + "<snap p>"});
+  const int key = launcher_run::last_key_index(run);
+  const int snap = run.find_event("snap p");
+  ASSERT_GT(key, 0);
+  ASSERT_GT(snap, key);
+  const std::vector<std::string> shown(run.events.begin() + key + 1, run.events.begin() + snap);
+  const char digit = c.keys.back();
+  std::vector<std::string> expected = {std::string("text 8 9 \"Current - Palette ") + digit + "\""};
+  expected.insert(expected.end(), c.colour_events.begin(), c.colour_events.end());
+  for (const char* line :
+       {R"(text 10 9 "0  Save/Return to menu")", R"(text 11 9 "1  Palette 1-CGA-Composite")",
+        R"(text 12 9 "2  Palette 2-CGA-Color #1")", R"(text 13 9 "3  Palette 3-CGA-Color #2")",
+        R"(text 14 9 "4  Palette 4-EGA-Color")", R"(text 16 9 "Enter 0,1,2,3 or 4")"}) {
+    expected.emplace_back(line);
+  }
+  EXPECT_EQ(shown, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MonitorChangeTest,
+    ::testing::Values(ChangeCase{"FourToOne", "EGA", "m1", {"palette 0 1"}},
+                      ChangeCase{"FourToTwo", "EGA", "m2", {"palette 0 0"}},
+                      ChangeCase{"FourToThree", "EGA", "m3", {"palette 0 0"}},
+                      ChangeCase{"ThreeToFour", "COLB", "m4", {"palette 0 0", "remap 1 7 ok"}},
+                      ChangeCase{"OneToTwo", "COM", "m2", {"palette 0 0"}},
+                      ChangeCase{"TwoToFourToTwo", "COLG", "m42", {"palette 0 0"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 constexpr std::uint32_t kBlack = 0x000000;
 constexpr std::array<std::uint32_t, 4> kPalette0 = {kBlack, 0x00AA00, 0xAA0000, 0xAA5500};
 constexpr std::array<std::uint32_t, 4> kPalette1 = {kBlack, 0x00AAAA, 0xAA00AA, 0xAAAAAA};
