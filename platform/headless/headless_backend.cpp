@@ -27,6 +27,13 @@ std::int64_t days_from_civil(int year, int month, int day) {
   return era * 146097 + day_of_era - 719468;
 }
 
+// A date that does not exist (30 February) is a malformed setting, not a day of March.
+int days_in_month(int year, int month) {
+  static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+  return month == 2 && leap ? 29 : kDays[month - 1];
+}
+
 std::string read_whole_file(const char* path) {
   std::ifstream in(path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
@@ -41,8 +48,8 @@ std::optional<std::int64_t> parse_clock_setting(std::string_view text) {
   if (std::sscanf(copy.c_str(), "%4d-%2d-%2d %2d:%2d:%2d%c", &year, &month, &day, &hours, &minutes,
                   &seconds, &tail) != 6)
     return std::nullopt;
-  if (month < 1 || month > 12 || day < 1 || day > 31 || hours > 23 || minutes > 59 ||
-      seconds > 59 || hours < 0 || minutes < 0 || seconds < 0)
+  if (month < 1 || month > 12 || day < 1 || day > days_in_month(year, month) || hours > 23 ||
+      minutes > 59 || seconds > 59 || hours < 0 || minutes < 0 || seconds < 0)
     return std::nullopt;
   const std::int64_t total_seconds =
       days_from_civil(year, month, day) * 86400 + hours * 3600 + minutes * 60 + seconds;
