@@ -15,6 +15,8 @@
 namespace platform {
 namespace {
 
+bool write_line_here(std::string_view name, std::string_view line);
+
 bool plain_name(std::string_view name) {
   return !name.empty() && name.size() <= kMaxFileNameLength && name != "." && name != ".." &&
          name.find('/') == std::string_view::npos && name.find('\0') == std::string_view::npos;
@@ -70,6 +72,15 @@ std::optional<std::string> find_in_current_directory(std::string_view name) {
 }
 
 bool is_ordinary_file(std::string_view name) {
+  Journal& journal = Machine::get().journal();
+  journal::Entry request = journal::make_entry(journal::Kind::Exists, 0, 0, std::string(name));
+  if (journal.replaying()) return journal.replay(journal::Kind::Exists, request).answer != 0;
+  request.answer = is_ordinary_file_here(name);
+  journal.record(request);
+  return request.answer != 0;
+}
+
+bool is_ordinary_file_here(std::string_view name) {
   // Names beginning with a dot are this system's hidden files, and do not count.
   const std::optional<std::string> path = find_in_current_directory(name);
   if (!path || path->front() == '.') return false;
@@ -77,7 +88,9 @@ bool is_ordinary_file(std::string_view name) {
   return stat(path->c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
-std::optional<std::vector<std::string>> read_items(std::string_view name, int max_items) {
+namespace {
+
+std::optional<std::vector<std::string>> read_items_here(std::string_view name, int max_items) {
   const std::optional<std::string> path = find_in_current_directory(name);
   if (!path) return std::nullopt;
   // Read with plain system calls: a directory or an unreadable file must fail quietly.
@@ -93,7 +106,43 @@ std::optional<std::vector<std::string>> read_items(std::string_view name, int ma
   return parse_items(text, max_items);
 }
 
+}  // namespace
+
+std::optional<std::vector<std::string>> read_items(std::string_view name, int max_items) {
+  Journal& journal = Machine::get().journal();
+  journal::Entry request =
+      journal::make_entry(journal::Kind::Read, 0, max_items, std::string(name));
+  if (journal.replaying()) {
+    const journal::Entry& recorded = journal.replay(journal::Kind::Read, request);
+    if (recorded.answer < 0) return std::nullopt;
+    return recorded.items;
+  }
+  std::optional<std::vector<std::string>> items = read_items_here(name, max_items);
+  request.answer = items ? static_cast<std::int64_t>(items->size()) : -1;
+  if (items) request.items = *items;
+  journal.record(request);
+  return items;
+}
+
 bool write_text_line(std::string_view name, std::string_view line) {
+  Journal& journal = Machine::get().journal();
+  journal::Entry request = journal::make_entry(journal::Kind::Write, 0, 0, std::string(name));
+  request.items = {std::string(line)};
+  if (journal.replaying()) {
+    // A replay does not write again: the file may have changed since, and the answer is known.
+    const bool ok = journal.replay(journal::Kind::Write, request).answer != 0;
+    Machine::get().log("write " + std::string(name) + " \"" +
+                       escape_for_log(std::string(line) + "\r\n") + "\"");
+    return ok;
+  }
+  request.answer = write_line_here(name, line);
+  journal.record(request);
+  return request.answer != 0;
+}
+
+namespace {
+
+bool write_line_here(std::string_view name, std::string_view line) {
   Machine& machine = Machine::get();
   if (!plain_name(name)) return false;
   const std::string target = find_in_current_directory(name).value_or(std::string(name));
@@ -115,5 +164,7 @@ bool write_text_line(std::string_view name, std::string_view line) {
   if (!ok) machine.log("error cannot write " + target);
   return ok;
 }
+
+}  // namespace
 
 }  // namespace platform

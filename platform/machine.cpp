@@ -47,6 +47,7 @@ std::string utf8(char32_t code) {
 }
 
 void log_exit_at_end() {
+  Machine::get().journal().flush();
   Machine::get().flush_log();
 }
 
@@ -61,7 +62,7 @@ Machine& Machine::get() {
 Machine::Machine() : program_file_(own_file_name()) {
   out_dir_ = setting("CARDKIT_OUT");
   open_log();
-  log("start " + program_file_);
+  if (!Journal::restarted()) log("start " + program_file_);
   choose_backend();
   std::atexit(log_exit_at_end);
 }
@@ -74,9 +75,10 @@ void Machine::open_log() {
 
 void Machine::choose_backend() {
   headless_ = setting("CARDKIT_DISPLAY") == "headless";
+  journal_.start(*this, !headless_);
   if (!headless_) {
 #if CARDKIT_WITH_WINDOW
-    backend_ = make_window_backend(program_file_);
+    backend_ = make_window_backend(program_file_, journal_.replays_at_start());
     return;
 #else
     std::fprintf(stderr, "%s: this build has no window; set CARDKIT_DISPLAY=headless\n",
@@ -113,7 +115,7 @@ void Machine::show_if_changed() {
 }
 
 void Machine::log(std::string_view line) {
-  if (!log_file_) return;
+  if (!log_file_ || journal_.quiet()) return;
   std::fwrite(line.data(), 1, line.size(), log_file_);
   std::fputc('\n', log_file_);
 }
