@@ -239,6 +239,8 @@ void Journal::start(Machine& machine, bool window) {
     journal::Parsed parsed = journal::parse(read_file(journal_path_, found), header_);
     if (found && !parsed.header_matches) {
       set_aside("is not this program's");
+    } else if (found && parsed.damaged) {
+      set_aside("is damaged at entry " + std::to_string(parsed.entries.size() + 1));
     } else if (found && !parsed.entries.empty()) {
       entries_ = std::move(parsed.entries);
       target_ = entries_.size();

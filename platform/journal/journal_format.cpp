@@ -364,6 +364,7 @@ Parsed parse(std::string_view text, std::string_view expected_header) {
                               static_cast<std::size_t>(entry.value().extra) <= plain_run);
     if (!fits) {
       parsed.complete = false;
+      parsed.damaged = true;
       break;
     }
     const Entry& good = entry.value();

@@ -83,6 +83,7 @@ struct Parsed {
   std::vector<Entry> entries;
   bool header_matches = false;
   bool complete = true;  // false when something had to be dropped
+  bool damaged = false;  // a whole line that is no entry: not what a kill leaves behind
 };
 Parsed parse(std::string_view text, std::string_view expected_header);
 

@@ -121,6 +121,8 @@ TEST(JournalFormat, ReadsBackWhatACutFileStillHolds) {
 
   Parsed bad = parse(head + "\nk 61 00000001\n* 2 5\ne\n", head);  // a run longer than its lines
   EXPECT_EQ(bad.entries.size(), 1u);
+  EXPECT_TRUE(bad.damaged);
+  EXPECT_FALSE(cut.damaged);
 
   EXPECT_FALSE(parse(head + "\n" + lines, header("GOLF.EXE", "/elsewhere")).header_matches);
   EXPECT_FALSE(parse("", head).header_matches);
