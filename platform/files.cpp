@@ -119,6 +119,15 @@ bool replace_whole(const std::string& target, const std::string& content) {
   return true;
 }
 
+// Plain system calls: a directory or an unreadable file must fail quietly (a file that is
+// there but cannot be read is logged), and a pipe of that name must not block.
+int open_for_reading(const std::string& path) {
+  const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (descriptor < 0 && errno != ENOENT)
+    Machine::get().log("error cannot read " + escape_for_log(path) + ": " + std::strerror(errno));
+  return descriptor;
+}
+
 }  // namespace
 
 std::optional<std::string> find_in_current_directory(std::string_view name) {
@@ -147,16 +156,19 @@ bool is_ordinary_file(std::string_view name) {
   return stat(path->c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
+bool is_readable_file(std::string_view name) {
+  if (!is_ordinary_file(name)) return false;
+  const int descriptor = open_for_reading(*find_in_current_directory(name));
+  if (descriptor < 0) return false;
+  close(descriptor);
+  return true;
+}
+
 std::optional<std::vector<std::string>> read_items(std::string_view name, int max_items) {
   const std::optional<std::string> path = find_in_current_directory(name);
   if (!path) return std::nullopt;
-  // Read with plain system calls: a directory or an unreadable file must fail quietly, and a
-  // pipe of that name must not block.
-  const int descriptor = open(path->c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (descriptor < 0) {
-    Machine::get().log("error cannot read " + escape_for_log(*path) + ": " + std::strerror(errno));
-    return std::nullopt;
-  }
+  const int descriptor = open_for_reading(*path);
+  if (descriptor < 0) return std::nullopt;
   ItemParser parser(max_items);
   char block[4096];
   std::size_t total = 0;

@@ -4,12 +4,11 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "../machine.h"
 #include "cardkit.h"
+#include "script_file.h"
 
 namespace platform {
 namespace {
@@ -34,11 +33,6 @@ int days_in_month(int year, int month) {
   return month == 2 && leap ? 29 : kDays[month - 1];
 }
 
-std::string read_whole_file(const char* path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 }  // namespace
 
 std::optional<std::int64_t> parse_clock_setting(std::string_view text) {
@@ -61,9 +55,21 @@ HeadlessBackend::HeadlessBackend(Machine& machine) : machine_(machine) {
   if (const char* position = std::getenv("CARDKIT_KEYS_POS"))
     offset = std::strtoull(position, nullptr, 10);
   if (const char* keys = std::getenv("CARDKIT_KEYS")) {
-    std::ifstream probe(keys);
-    if (!probe) machine_.log(std::string("error cannot read key script ") + keys);
-    script_ = KeyScript(read_whole_file(keys), offset);
+    std::string text;
+    switch (read_script_file(keys, text)) {
+      case ScriptFileStatus::Ok:
+        break;
+      case ScriptFileStatus::Unreadable:
+        machine_.log("error cannot read key script " + escape_for_log(keys));
+        script_refused_ = true;
+        break;
+      case ScriptFileStatus::TooLong:
+        machine_.log("error key script longer than " + std::to_string(kLongestScript) +
+                     " bytes: " + escape_for_log(keys));
+        script_refused_ = true;
+        break;
+    }
+    script_ = KeyScript(std::move(text), offset);
   }
 
   if (const char* carried = std::getenv("CARDKIT_CLOCK_US")) {
@@ -73,7 +79,7 @@ HeadlessBackend::HeadlessBackend(Machine& machine) : machine_(machine) {
   const char* setting = std::getenv("CARDKIT_CLOCK");
   std::optional<std::int64_t> start = parse_clock_setting(setting ? setting : kDefaultClock);
   if (!start) {
-    machine_.log(std::string("error bad CARDKIT_CLOCK ") + setting);
+    machine_.log("error bad CARDKIT_CLOCK " + escape_for_log(setting));
     start = parse_clock_setting(kDefaultClock);
   }
   now_us_ = *start;
@@ -84,6 +90,8 @@ void HeadlessBackend::after_clock_read() {
 }
 
 std::optional<Key> HeadlessBackend::poll_key() {
+  // A script that was asked for but could not be had is no script used up: the run failed.
+  if (script_refused_) end_program(kScriptFailureStatus);
   for (;;) {
     std::optional<ScriptItem> item = script_.next();
     if (!item) {
