@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "cardkit.h"
 #include "machine.h"
+#include "platform.h"
 
 namespace platform {
 namespace {

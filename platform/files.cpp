@@ -13,8 +13,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "cardkit.h"
 #include "machine.h"
+#include "platform.h"
 
 namespace platform {
 namespace {
