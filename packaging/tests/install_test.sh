@@ -141,14 +141,16 @@ case $case_name in
     expect_scheme COLG
     ;;
   game_by_name)
-    # A game named on the command line starts at once, in any letter case.
-    for name in canfield Golf MONTE duchess.exe frog; do
+    # A game named on the command line, by its name, program file or title in any letter
+    # case, starts at once.
+    for named in canfield=CANFIELD.EXE Golf=GOLF.EXE "monte carlo=MONTE.EXE" \
+      duchess.exe=DUCHESS.EXE FROG=FROG.EXE; do
+      name=${named%=*}
       run "$root" "nqqx" "$name"
       expect_status 0
       expect_no_errors
       first=$(sed -n 1p <<<"$events")
-      wanted=$(tr '[:lower:]' '[:upper:]' <<<"${name%.exe}").EXE
-      [ "$first" = "start $wanted" ] || fail "cardhall $name began with '$first'"
+      [ "$first" = "start ${named#*=}" ] || fail "cardhall $name began with '$first'"
       has_event "start CARDHALL.EXE" || fail "cardhall $name did not return to the launcher"
     done
     # The first game started made the launcher's default scheme; a scheme of the player's, in
