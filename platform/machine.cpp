@@ -4,13 +4,13 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 
-#include "cardkit.h"
 #include "font/cp437.h"
 #include "headless/headless_backend.h"
 #include "headless/random_script.h"
+#include "headless/script_file.h"
+#include "platform.h"
+#include "settings.h"
 #include "snapshot.h"
 #if CARDKIT_WITH_WINDOW
 #include "window/window_backend.h"
@@ -18,11 +18,6 @@
 
 namespace platform {
 namespace {
-
-std::string setting(const char* name) {
-  const char* value = std::getenv(name);
-  return value ? value : "";
-}
 
 std::string own_file_name() {
   std::string name = program_invocation_name ? program_invocation_name : "";
@@ -59,10 +54,10 @@ Machine& Machine::get() {
   return *machine;
 }
 
-Machine::Machine() : program_file_(own_file_name()) {
-  out_dir_ = setting("CARDKIT_OUT");
+Machine::Machine() : settings_(Settings::from_environment()), program_file_(own_file_name()) {
+  out_dir_ = settings_.out_dir;
   open_log();
-  if (!Journal::restarted()) log("start " + program_file_);
+  if (!settings_.journal_goto) log("start " + escape_for_log(program_file_));
   choose_backend();
   std::atexit(log_exit_at_end);
 }
@@ -74,7 +69,7 @@ void Machine::open_log() {
 }
 
 void Machine::choose_backend() {
-  headless_ = setting("CARDKIT_DISPLAY") == "headless";
+  headless_ = settings_.headless;
   journal_.start(*this, !headless_);
   if (!headless_) {
 #if CARDKIT_WITH_WINDOW
@@ -88,19 +83,28 @@ void Machine::choose_backend() {
   }
   backend_ = std::make_unique<HeadlessBackend>(*this);
 
-  const std::string adapter = setting("CARDKIT_ADAPTER");
+  const std::string& adapter = settings_.adapter;
   if (adapter == "cga")
     adapter_can_remap_ = false;
   else if (!adapter.empty() && adapter != "ega")
     log("error bad CARDKIT_ADAPTER " + escape_for_log(adapter));
 
-  const std::string random_file = setting("CARDKIT_RANDOM");
+  const std::string& random_file = settings_.random_file;
   if (!random_file.empty()) {
-    std::ifstream in(random_file, std::ios::binary);
-    if (!in) log("error cannot read random numbers " + escape_for_log(random_file));
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    random_script = std::make_unique<RandomScript>(
-        std::move(text), std::strtoull(setting("CARDKIT_RANDOM_POS").c_str(), nullptr, 10));
+    // A file that cannot be had holds no numbers: the first one asked for ends the run.
+    std::string text;
+    switch (read_script_file(random_file.c_str(), text)) {
+      case ScriptFileStatus::Ok:
+        break;
+      case ScriptFileStatus::Unreadable:
+        log("error cannot read random numbers " + escape_for_log(random_file));
+        break;
+      case ScriptFileStatus::TooLong:
+        log("error random numbers longer than " + std::to_string(kLongestScript) +
+            " bytes: " + escape_for_log(random_file));
+        break;
+    }
+    random_script = std::make_unique<RandomScript>(std::move(text), settings_.random_position);
   }
 }
 
@@ -126,20 +130,20 @@ void Machine::flush_log() {
 
 void Machine::snapshot(std::string_view name) {
   if (out_dir_.empty()) return;
-  // A snapshot is a file of the output directory and nowhere else.
+  // A snapshot is a file of the output directory and nowhere else, and its name holds no
+  // control characters.
   std::string file_name(name);
   for (char& c : file_name)
-    if (c == '/' || c == '\\' || c == '\0') c = '_';
+    if (c == '/' || c == '\\' || static_cast<unsigned char>(c) < 32 || c == 127) c = '_';
   if (file_name.empty() || file_name.front() == '.') file_name.insert(0, "snap");
-  log("snap " + std::string(name));
+  log("snap " + escape_for_log(name));
   if (!write_snapshot(screen, out_dir_, file_name))
     log("error cannot write snapshot " + escape_for_log(name));
 }
 
 void Machine::export_state_for_replace() {
   backend_->prepare_replace();
-  if (random_script)
-    setenv("CARDKIT_RANDOM_POS", std::to_string(random_script->offset()).c_str(), 1);
+  if (random_script) hand_on_random_position(random_script->offset());
   flush_log();
 }
 

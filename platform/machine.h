@@ -15,6 +15,7 @@
 #include "backend.h"
 #include "journal/journal.h"
 #include "screen.h"
+#include "settings.h"
 
 namespace platform {
 
@@ -28,6 +29,7 @@ class Machine {
 
   Backend& backend() { return *backend_; }
   Journal& journal() { return journal_; }
+  const Settings& settings() const { return settings_; }
   bool headless() const { return headless_; }
   bool adapter_can_remap() const { return adapter_can_remap_; }
   const std::string& program_file() const { return program_file_; }
@@ -54,6 +56,7 @@ class Machine {
   Machine();
   void open_log();
   void choose_backend();
+  Settings settings_;
   std::unique_ptr<Backend> backend_;
   Journal journal_;
   Screen shown_;  // what the back end was last shown

@@ -127,7 +127,8 @@ class Timeline {
   // changed nothing.
   void check_taken_back(int to, const std::string& event) {
     ASSERT_TRUE(at_.count(to + 1)) << event;
-    EXPECT_NE(picture(run_, at_[to]), picture(run_, at_[to + 1])) << event << " took back no change";
+    EXPECT_NE(picture(run_, at_[to]), picture(run_, at_[to + 1]))
+        << event << " took back no change";
     for (int k = to + 1; k < count_; ++k) {
       EXPECT_EQ(picture(run_, at_[k]), picture(run_, at_[k + 1]))
           << event << ": key " << k + 1 << " changed the screen but went with the one before";
@@ -157,9 +158,10 @@ class Journal : public testing::TestWithParam<Program> {
 TEST_P(Journal, UndoAndRedoShowTheScreensOfTheirKeys) {
   const Program& program = GetParam();
   for (const unsigned seed : {1u, 2u}) {
-    const e2e::Run run = dir.run(program.file, {.keys = undo_script(program, seed, 150),
-                                                .clock = "2000-01-01 12:0" + std::to_string(seed) + ":00",
-                                                .state = state() + std::to_string(seed)});
+    const e2e::Run run =
+        dir.run(program.file, {.keys = undo_script(program, seed, 150),
+                               .clock = "2000-01-01 12:0" + std::to_string(seed) + ":00",
+                               .state = state() + std::to_string(seed)});
     ASSERT_EQ(run.status, 0) << program.file;
     EXPECT_TRUE(run.events_starting("error").empty()) << run.events_starting("error").front();
     Timeline timeline(run);
@@ -174,8 +176,7 @@ TEST_P(Journal, AScriptsEndKeepsTheJournalAndTheNextRunResumes) {
   const Program& program = GetParam();
   std::string first = program.start;
   for (int i = 0; i < 40; ++i) first += program.keys[(i * 7) % program.keys.size()];
-  const e2e::Run whole =
-      dir.run(program.file, {.keys = first + "<snap there>" + program.keys[0]});
+  const e2e::Run whole = dir.run(program.file, {.keys = first + "<snap there>" + program.keys[0]});
   const e2e::Run part = dir.run(program.file, {.keys = first, .state = state()});
   ASSERT_EQ(part.status, 0);
   ASSERT_EQ(files_in(state(), ".journal").size(), 1u) << "the script's end keeps the journal";

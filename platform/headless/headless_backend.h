@@ -11,6 +11,10 @@ namespace platform {
 
 class Machine;
 
+// The status of a run whose scripts failed it: a key script that cannot be read, random numbers
+// that run out or are malformed.
+inline constexpr int kScriptFailureStatus = 3;
+
 class HeadlessBackend : public Backend {
  public:
   explicit HeadlessBackend(Machine& machine);
@@ -23,12 +27,14 @@ class HeadlessBackend : public Backend {
   void clock_at_least(std::int64_t microseconds) override;
 
  private:
+  // Moves the virtual clock on, saying once in the log when it has reached its last day.
+  void move_clock(std::int64_t microseconds);
+
   Machine& machine_;
   KeyScript script_;
+  bool script_refused_ = false;
   std::int64_t now_us_ = 0;
+  bool reported_clock_end_ = false;
 };
-
-// "YYYY-MM-DD HH:MM:SS" as microseconds since 1970-01-01 00:00:00, or nullopt.
-std::optional<std::int64_t> parse_clock_setting(std::string_view text);
 
 }  // namespace platform

@@ -14,7 +14,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "../clock_ticks.h"
+#include "../clock.h"
 #include "../machine.h"
 
 namespace platform {
@@ -23,23 +23,8 @@ namespace {
 using journal::Entry;
 using journal::Kind;
 
-// How a start of the program again says what to replay: "undo N", "redo N" (up to key N) or
-// "fresh" (the journal did not fit: no replay); and the key counts left to redo.
-constexpr const char* kGotoVariable = "CARDKIT_JOURNAL_GOTO";
-constexpr const char* kRedoVariable = "CARDKIT_JOURNAL_REDO";
 // Lines held back before they are written, unless a key comes first.
 constexpr std::size_t kHeldBackBytes = 4096;
-
-std::string setting(const char* name) {
-  const char* value = std::getenv(name);
-  return value ? value : "";
-}
-
-std::string take_setting(const char* name) {
-  std::string value = setting(name);
-  unsetenv(name);
-  return value;
-}
 
 std::string read_file(const std::string& path, bool& found) {
   std::ifstream in(path, std::ios::binary);
@@ -58,14 +43,12 @@ bool make_directories(const std::string& path) {
 }
 
 // The state directory: CARDKIT_STATE, or in a window the player's XDG state directory.
-std::string state_directory(bool window) {
-  const std::string named = setting("CARDKIT_STATE");
-  if (!named.empty() || !window) return named;
-  const std::string xdg = setting("XDG_STATE_HOME");
+std::string state_directory(const Settings& settings, bool window) {
+  if (!settings.state_dir.empty() || !window) return settings.state_dir;
+  const std::string& xdg = settings.xdg_state_home;
   if (!xdg.empty() && xdg.front() == '/') return xdg + "/cardhall";
-  const std::string home = setting("HOME");
-  if (home.empty()) return {};
-  return home + "/.local/state/cardhall";
+  if (settings.home.empty()) return {};
+  return settings.home + "/.local/state/cardhall";
 }
 
 std::string upper(std::string text) {
@@ -114,6 +97,7 @@ bool fits(const Entry& recorded, const Entry& request) {
     case Kind::Seed:
       return recorded.number == request.number;
     case Kind::Exists:
+    case Kind::Readable:
     case Kind::Replace:
       return recorded.text == request.text;
     case Kind::Read:
@@ -140,6 +124,7 @@ const char* kind_name(Kind kind) {
     case Kind::Random:
       return "a random number";
     case Kind::Exists:
+    case Kind::Readable:
       return "a file test";
     case Kind::Read:
       return "a file read";
@@ -170,16 +155,13 @@ std::uint32_t screen_hash(const Screen& screen) {
                              journal::hash_bytes(state, sizeof state, 2));
 }
 
-bool Journal::restarted() {
-  return std::getenv(kGotoVariable) != nullptr;
-}
-
 void Journal::start(Machine& machine, bool window) {
   machine_ = &machine;
   window_ = window;
   program_ = upper(machine.program_file());
 
-  const std::string report = setting("CARDKIT_REPLAY");
+  const Settings& settings = machine.settings();
+  const std::string& report = settings.replay_file;
   if (!window && !report.empty()) {
     bool found = false;
     const std::string text = read_file(report, found);
@@ -197,7 +179,7 @@ void Journal::start(Machine& machine, bool window) {
     return;
   }
 
-  const std::string directory = state_directory(window);
+  const std::string directory = state_directory(settings, window);
   if (directory.empty()) return;
   if (!make_directories(directory)) {
     machine.log("error journal cannot use the state directory " + escape_for_log(directory));
@@ -210,8 +192,8 @@ void Journal::start(Machine& machine, bool window) {
   journal_path_ = base + ".journal";
   redo_path_ = base + ".redo";
 
-  const std::string how = take_setting(kGotoVariable);
-  const std::string redo = take_setting(kRedoVariable);
+  const std::string how = settings.journal_goto.value_or("");
+  const std::string& redo = settings.journal_redo;
   if (how.rfind("undo ", 0) == 0 || how.rfind("redo ", 0) == 0) {
     purpose_ = how[0] == 'u' ? Purpose::Undo : Purpose::Redo;
     redo_stack_ = numbers_of(redo);
@@ -325,7 +307,7 @@ void Journal::record_clock(std::int64_t microseconds) {
   last_tick_ = tick;
   last_clock_ = microseconds;
   clock_read_ = true;
-  record(journal::make_entry(Kind::Clock, since, microseconds - tick_start_microseconds(tick)));
+  record(journal::make_entry(Kind::Clock, since, microseconds - tick_start(tick)));
 }
 
 void Journal::note_key(std::size_t entry, std::uint32_t hash) {
@@ -431,7 +413,7 @@ std::int64_t Journal::replay_clock() {
   const Entry& entry = replay(Kind::Clock, journal::make_entry(Kind::Clock));
   const std::int64_t tick = (clock_read_ ? last_tick_ : 0) + entry.number;
   last_tick_ = tick;
-  last_clock_ = tick_start_microseconds(tick) + entry.extra;
+  last_clock_ = tick_start(tick) + entry.extra;
   clock_read_ = true;
   return last_clock_;
 }
@@ -509,8 +491,7 @@ void Journal::restart(std::string_view how) {
   flush();
   std::string redo;
   for (const std::size_t key : redo_stack_) redo += (redo.empty() ? "" : ",") + std::to_string(key);
-  setenv(kGotoVariable, std::string(how).c_str(), 1);
-  setenv(kRedoVariable, redo.c_str(), 1);
+  hand_on_journal(std::string(how), redo);
   machine_->export_state_for_replace();
   machine_->backend().keep_picture_for_restart();
   const std::string name = machine_->program_file();

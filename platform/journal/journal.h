@@ -26,8 +26,6 @@ class Journal {
   // Decides from the settings whether there is a journal, and whether this start replays one.
   // Called once, before the back end exists (a window that replays opens unseen).
   void start(Machine& machine, bool window);
-  // This start is the program started again by its own journal (undo, redo, a fresh start).
-  static bool restarted();
 
   bool on() const { return mode_ != Mode::Off; }
   // True while recorded answers are handed out; the first call after the replay's last answer

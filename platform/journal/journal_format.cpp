@@ -162,6 +162,11 @@ std::string encode(const Entry& entry) {
       out = text;
       break;
     }
+    case Kind::Readable:
+      out = "y ";
+      quote(entry.text, out);
+      add_number(entry.answer, out);
+      break;
     case Kind::Exists:
       out = "x ";
       quote(entry.text, out);
@@ -242,7 +247,8 @@ std::optional<Entry> decode(std::string_view line) {
       ok = words.real(entry.value) && entry.value >= 0.0 && entry.value < 1.0;
       break;
     case 'x':
-      entry.kind = Kind::Exists;
+    case 'y':
+      entry.kind = line.front() == 'x' ? Kind::Exists : Kind::Readable;
       ok = words.quoted(entry.text) && words.number(entry.answer) && flag(entry.answer);
       break;
     case 'f': {

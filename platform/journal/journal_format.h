@@ -13,19 +13,20 @@ namespace platform::journal {
 // What the program asked is in `text`, `number` and `extra`; what it got back in `answer`,
 // `value` and `items`.
 enum class Kind : std::uint8_t {
-  Key,      // a key read that found a key: `text` the answer's bytes, `number` the screen's hash
-  NoKey,    // a key read that found none
-  After,    // `number`: the screen's hash at the first read after a key, when no key came then
-  Clock,    // a clock read, `number` ticks after the previous one (the first: ticks since 1970)
-            // and `extra` microseconds into its tick
-  Seed,     // the generator seeded with `number`
-  Random,   // the generator gave `value`
-  Exists,   // the ordinary-file test of `text` gave `answer` (0 or 1)
-  Read,     // reading up to `extra` items of `text` gave `answer` -1 (cannot) or the `items`
-  Write,    // writing the line `items[0]` to `text` gave `answer` (0 or 1)
-  Remap,    // re-mapping colour `number` to display colour `extra` gave `answer` (0 or 1)
-  Replace,  // replacing the program by `text` failed
-  Repeat,   // the previous `extra` entries come `number` more times
+  Key,       // a key read that found a key: `text` the answer's bytes, `number` the screen's hash
+  NoKey,     // a key read that found none
+  After,     // `number`: the screen's hash at the first read after a key, when no key came then
+  Clock,     // a clock read, `number` ticks after the previous one (the first: ticks since 1970)
+             // and `extra` microseconds into its tick
+  Seed,      // the generator seeded with `number`
+  Random,    // the generator gave `value`
+  Exists,    // the ordinary-file test of `text` gave `answer` (0 or 1)
+  Readable,  // the test whether `text` is an ordinary file that opens gave `answer` (0 or 1)
+  Read,      // reading up to `extra` items of `text` gave `answer` -1 (cannot) or the `items`
+  Write,     // writing the line `items[0]` to `text` gave `answer` (0 or 1)
+  Remap,     // re-mapping colour `number` to display colour `extra` gave `answer` (0 or 1)
+  Replace,   // replacing the program by `text` failed
+  Repeat,    // the previous `extra` entries come `number` more times
 };
 
 struct Entry {

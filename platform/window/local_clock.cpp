@@ -1,4 +1,4 @@
-// The desktop's wall clock as the PC kept it: local time, without a time zone.
+// The desktop's wall clock as the PC kept it: local time with no time zone.
 #include "local_clock.h"
 
 #include <ctime>

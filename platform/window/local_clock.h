@@ -1,10 +1,7 @@
-// The desktop's wall clock as the PC kept it: local time with no time zone, in clock ticks of
-// 1/18.2 second.
+// The desktop's wall clock as the PC kept it: local time with no time zone.
 #pragma once
 
 #include <cstdint>
-
-#include "../clock_ticks.h"
 
 namespace platform {
 

@@ -51,6 +51,7 @@ TEST(JournalFormat, EveryKindOfEntryComesBackAsWritten) {
       random(0.1),
       random(0.9999999999999999),
       with(Kind::Exists, 0, 0, "VIDEOCFG.DAT", 1),
+      with(Kind::Readable, 0, 0, "GLYPHSET.DAT", 0),
       with(Kind::Read, 0, 17, "GLYPHSET.DAT", -1),
       with(Kind::Read, 0, 3, "odd \"name\"\\", 3, {"", "U2 R3 \x03", "\xff\r\n"}),
       with(Kind::Write, 0, 0, "VIDEOCFG.DAT", 0, {"EGA"}),

@@ -1,0 +1,70 @@
+// Reads the CARDKIT_* settings and hands the scripts' positions and the clock on to the next
+// program.
+#include "settings.h"
+
+#include <cstdlib>
+
+namespace platform {
+namespace {
+
+std::optional<std::string> variable(const char* name) {
+  const char* value = std::getenv(name);
+  if (value == nullptr) return std::nullopt;
+  return std::string(value);
+}
+
+std::size_t position(const char* name) {
+  const char* value = std::getenv(name);
+  return value ? std::strtoull(value, nullptr, 10) : 0;
+}
+
+std::optional<std::string> take(const char* name) {
+  std::optional<std::string> value = variable(name);
+  unsetenv(name);
+  return value;
+}
+
+void set(const char* name, const std::string& value) {
+  setenv(name, value.c_str(), 1);
+}
+
+}  // namespace
+
+Settings Settings::from_environment() {
+  Settings settings;
+  settings.headless = variable("CARDKIT_DISPLAY") == "headless";
+  settings.out_dir = variable("CARDKIT_OUT").value_or("");
+  settings.adapter = variable("CARDKIT_ADAPTER").value_or("");
+  settings.keys_file = variable("CARDKIT_KEYS");
+  settings.random_file = variable("CARDKIT_RANDOM").value_or("");
+  settings.clock = variable("CARDKIT_CLOCK");
+  settings.keys_position = position("CARDKIT_KEYS_POS");
+  settings.random_position = position("CARDKIT_RANDOM_POS");
+  settings.clock_moment = variable("CARDKIT_CLOCK_US");
+  settings.state_dir = variable("CARDKIT_STATE").value_or("");
+  settings.replay_file = variable("CARDKIT_REPLAY").value_or("");
+  settings.xdg_state_home = variable("XDG_STATE_HOME").value_or("");
+  settings.home = variable("HOME").value_or("");
+  settings.journal_goto = take("CARDKIT_JOURNAL_GOTO");
+  settings.journal_redo = take("CARDKIT_JOURNAL_REDO").value_or("");
+  return settings;
+}
+
+void hand_on_keys_position(std::size_t position) {
+  set("CARDKIT_KEYS_POS", std::to_string(position));
+}
+
+void hand_on_random_position(std::size_t position) {
+  set("CARDKIT_RANDOM_POS", std::to_string(position));
+}
+
+void hand_on_journal(const std::string& how, const std::string& redo) {
+  set("CARDKIT_JOURNAL_GOTO", how);
+  set("CARDKIT_JOURNAL_REDO", redo);
+}
+
+void hand_on_clock_moment(std::int64_t moment) {
+  set("CARDKIT_CLOCK_US", std::to_string(moment));
+}
+
+}  // namespace platform
