@@ -191,6 +191,18 @@ void Journal::start(Machine& machine, bool window) {
   const std::string base = directory + "/" + program_ + "-" + hex64(name_hash(here));
   journal_path_ = base + ".journal";
   redo_path_ = base + ".redo";
+  // One run of a program in a game directory has the journal; another one at the same time
+  // runs without. A record lock, so that it ends with the process and no child inherits it.
+  const std::string lock_path = base + ".lock";
+  lock_ = open(lock_path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  struct flock whole {};
+  whole.l_type = F_WRLCK;
+  whole.l_whence = SEEK_SET;
+  if (lock_ < 0 || fcntl(lock_, F_SETLK, &whole) != 0) {
+    machine.log("error journal in use by another run of " + escape_for_log(program_) +
+                " in this game directory");
+    return;
+  }
 
   const std::string how = settings.journal_goto.value_or("");
   const std::string& redo = settings.journal_redo;
@@ -496,6 +508,13 @@ void Journal::restart(std::string_view how) {
   machine_->backend().keep_picture_for_restart();
   const std::string name = machine_->program_file();
   char* const arguments[] = {const_cast<char*>(name.c_str()), nullptr};
+  // The program's own file by its real name, so that the process keeps its name.
+  char path[PATH_MAX];
+  const ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
+  if (length > 0) {
+    path[length] = '\0';
+    execv(path, arguments);
+  }
   execv("/proc/self/exe", arguments);
   machine_->log("error journal cannot start the program again: " +
                 std::string(std::strerror(errno)));

@@ -107,6 +107,7 @@ class Journal {
 
   // Recording: the file, the lines held back, how many lines (entries) it has.
   int descriptor_ = -1;
+  int lock_ = -1;
   journal::Folder folder_;
   std::string held_;
   std::string written_;  // the whole journal as written, to put back after a failed replace
