@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Checks the formatting, builds CARDHALL with warnings as errors and runs the whole test suite:
 # the normal build, the sanitizer build (AddressSanitizer + UndefinedBehaviorSanitizer), the
-# window smoke test under Xvfb, and the Debian package (lintian; installed and started when run
-# as root).
+# window smoke test and undo, redo and resume in a window under Xvfb, and the Debian package
+# (lintian; installed and started when run as root).
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/packages.sh
