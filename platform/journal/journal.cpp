@@ -173,6 +173,7 @@ void Journal::start(Machine& machine, bool window) {
     }
     entries_ = std::move(parsed.entries);
     target_ = entries_.size();
+    choose_check();
     mode_ = Mode::Replay;
     purpose_ = Purpose::Report;
     log_replay_ = true;
@@ -218,6 +219,7 @@ void Journal::start(Machine& machine, bool window) {
     }
     if (found && parsed.header_matches && (keys > key || keys == key)) {
       entries_ = std::move(parsed.entries);
+      choose_check();
       mode_ = Mode::Replay;
       return;
     }
@@ -238,6 +240,7 @@ void Journal::start(Machine& machine, bool window) {
     } else if (found && !parsed.entries.empty()) {
       entries_ = std::move(parsed.entries);
       target_ = entries_.size();
+      choose_check();
       purpose_ = Purpose::Resume;
       mode_ = Mode::Replay;
       return;
@@ -396,10 +399,28 @@ const Entry& Journal::replay(Kind kind, const Entry& request) {
   return *recorded;
 }
 
+// The screen is compared with the recorded one where a replay ends (hashing it at every key would
+// cost a replay a fifth of its time): at the last key, or the last screen after a key, before
+// the replay's end; an undo or redo also at the key it stops before.
+void Journal::choose_check() {
+  check_at_ = entries_.size();
+  for (std::size_t i = std::min(target_, entries_.size()); i-- > 0;) {
+    if (entries_[i].kind == Kind::Key || entries_[i].kind == Kind::After) {
+      check_at_ = i;
+      return;
+    }
+  }
+}
+
+bool Journal::screen_is(const Entry& entry, const Screen& screen) const {
+  return static_cast<std::size_t>(&entry - entries_.data()) != check_at_ ||
+         screen_hash(screen) == static_cast<std::uint32_t>(entry.number);
+}
+
 std::string Journal::replay_key(const Screen& screen) {
   const Entry* entry = next_entry();
   if (entry != nullptr && entry->kind == Kind::After) {
-    if (!after_pending_ || static_cast<std::uint32_t>(entry->number) != screen_hash(screen))
+    if (!after_pending_ || !screen_is(*entry, screen))
       diverge("the screen differs from the recorded one after key " + std::to_string(keys_.size()));
     note_after(static_cast<std::uint32_t>(entry->number));
     entry = next_entry();
@@ -413,9 +434,9 @@ std::string Journal::replay_key(const Screen& screen) {
       diverge("the recorded screen after key " + std::to_string(keys_.size()) + " is missing");
     return {};
   }
-  const std::uint32_t hash = screen_hash(screen);
-  if (hash != static_cast<std::uint32_t>(entry->number))
+  if (!screen_is(*entry, screen))
     diverge("the screen differs from the recorded one at key " + std::to_string(keys_.size() + 1));
+  const auto hash = static_cast<std::uint32_t>(entry->number);
   if (after_pending_) note_after(hash);
   note_key(static_cast<std::size_t>(entry - entries_.data()), hash);
   return entry->text;
@@ -438,6 +459,9 @@ void Journal::finish_replay() {
     machine_->log("end");
     finish_program(0);
   }
+  if (target_ < entries_.size() && entries_[target_].kind == Kind::Key &&
+      screen_hash(machine_->screen) != static_cast<std::uint32_t>(entries_[target_].number))
+    diverge("the screen differs from the recorded one at key " + std::to_string(keys + 1));
   if (clock_read_) machine_->backend().clock_at_least(last_clock_);
   begin_recording(lines_of(entries_, target_));
   if (redo_stack_.empty()) unlink(redo_path_.c_str());
