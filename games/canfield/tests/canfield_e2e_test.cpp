@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "canfield_cards.h"
+#include "card_reader.h"
 #include "headless_run.h"
 #include "known_deck.h"
 #include "random_keys.h"
@@ -18,8 +19,8 @@ namespace {
 using canfield_cards::is_blank;
 using canfield_cards::is_card_back;
 using canfield_cards::is_empty_place;
-using canfield_cards::read_card;
 using canfield_cards::read_empty_foundation;
+using card_reader::read_card;
 using known_deck::DeckPlan;
 
 constexpr std::uint32_t kCardColour = 3;  // COLB
@@ -106,7 +107,7 @@ class CanfieldRun : public testing::Test {
  protected:
   CanfieldRun() {
     dir.write("VIDEOCFG.DAT", "COLB\r\n");
-    dir.write("GLYPHSET.DAT", canfield_cards::glyph_file());
+    dir.write("GLYPHSET.DAT", card_reader::glyph_file());
   }
   e2e::Run run(const std::string& keys, const std::vector<std::int16_t>& deck) {
     return dir.run("CANFIELD.EXE", {.keys = keys, .random = known_deck::shuffle_numbers(deck)});

@@ -36,8 +36,9 @@ std::int16_t card_at(const Cards& deck, int position) {
   return deck[static_cast<std::size_t>(position - 1)];
 }
 
+// A card with nothing over it (the screen's edge may cut it).
 int read_card(const e2e::Snapshot& s, int x, int y) {
-  return card_reader::read_card(s, x, y, kCardColour);
+  return card_reader::read_card(s, x, y, kCardColour, card_reader::kWhole);
 }
 int pile_top(const e2e::Snapshot& s, int pile) {
   return read_card(s, slot_x(pile), kTableauY);
@@ -46,23 +47,11 @@ int foundation(const e2e::Snapshot& s, int f) {
   return read_card(s, slot_x(f), kFoundationY);
 }
 
-// A spread card covered by the next one shows its left 15 columns: the suit and the rank line
-// up to the queen's length, so that a covered king reads as a queen.
-int covered_form(int card) {
-  return card % 100 == 13 ? card - 1 : card;
-}
+// A spread card covered by the next one shows its left 15 columns.
 int read_covered_card(const e2e::Snapshot& s, int k) {
-  const int x = spread_x(k), y = kSpreadY;
-  if (s.pixel(x + 1, y + 1) != kCardColour) return 0;
-  const std::uint32_t suit_colour = s.pixel(x + 14, y + 10);
-  if (suit_colour == kCardColour) return 0;
-  int height = 0;
-  while (height < 20 && s.pixel(x + 14, y + 5 + height) == suit_colour) ++height;
-  int length = 0;
-  while (length < 13 && s.pixel(x + 2 + length, y + 2) == suit_colour) ++length;
-  return 100 * (height - 11) + length - 1;
+  return card_reader::read_card(s, spread_x(k), kSpreadY, kCardColour, {15, 28});
 }
-// The spread as it shows: every card but the last in its covered form.
+// The spread as it shows.
 Cards spread_shown(const e2e::Snapshot& s) {
   Cards shown;
   for (int k = 1; k <= 20; ++k) {
@@ -74,12 +63,6 @@ Cards spread_shown(const e2e::Snapshot& s) {
     if (last) break;
   }
   return shown;
-}
-Cards spread_expected(Cards cards) {
-  for (std::size_t i = 0; i + 1 < cards.size(); ++i) {
-    cards[i] = static_cast<std::int16_t>(covered_form(cards[i]));
-  }
-  return cards;
 }
 
 // The text column of the down arrow over the tableau, 0 for none, -1 for more than one.
@@ -222,7 +205,7 @@ TEST_F(DuchessRun, TheTwentiethNEndsThePassAndTheTwentyFirstSpreadsTheReserve) {
   const e2e::Snapshot spread = result.snapshot("spread");
   Cards reserve;
   for (int k = 1; k <= 20; ++k) reserve.push_back(card_at(deck, reserve_position(k)));
-  EXPECT_EQ(spread_shown(spread), spread_expected(reserve));
+  EXPECT_EQ(spread_shown(spread), reserve);
   EXPECT_EQ(read_card(spread, 289, kSpreadY), reserve.back()) << "the last card shows whole";
   EXPECT_EQ(spread.pixel(319, kSpreadY + 27), kCardColour) << "and runs to the screen's edge";
   EXPECT_TRUE(blank(spread, slot_x(8), kTableauY, slot_x(8) + 33, kTableauY + 27));
@@ -455,7 +438,7 @@ TEST_F(DuchessRun, TheBottomCursorWrapsAndTheFocusMovesBetweenReserveAndTableau)
   const e2e::Snapshot tableau = result.snapshot("tableau");
   EXPECT_EQ(bottom_cursor(tableau), 0);
   EXPECT_EQ(pointer_column(tableau), 13);
-  EXPECT_EQ(spread_shown(tableau), spread_expected(reserve_of(deck)));
+  EXPECT_EQ(spread_shown(tableau), reserve_of(deck));
   // With the tableau in focus N is ignored and the pointer moves.
   const e2e::Snapshot moved = result.snapshot("moved");
   EXPECT_EQ(pointer_column(moved), 18);
@@ -476,23 +459,23 @@ TEST_F(DuchessRun, PlaysFromTheReserveCloseTheSpreadUp) {
   const e2e::Snapshot middle = result.snapshot("middle");
   EXPECT_EQ(foundation(middle, 6), 201);
   reserve.erase(reserve.begin() + 2);
-  EXPECT_EQ(spread_shown(middle), spread_expected(reserve));
+  EXPECT_EQ(spread_shown(middle), reserve);
   EXPECT_EQ(bottom_cursor(middle), 3) << "the cursor stays on the card that took the place";
   // The card before the gap shows its left part again, the last card is gone from the right.
-  EXPECT_EQ(read_covered_card(middle, 2), covered_form(reserve[1]));
+  EXPECT_EQ(read_covered_card(middle, 2), reserve[1]);
   EXPECT_TRUE(blank(middle, spread_x(19) + 34, kSpreadY, 319, kSpreadY + 27));
   EXPECT_EQ(score_shown(middle), 1);
 
   const e2e::Snapshot first = result.snapshot("first");
   EXPECT_EQ(foundation(first, 8), 401);
   reserve.erase(reserve.begin());
-  EXPECT_EQ(spread_shown(first), spread_expected(reserve));
+  EXPECT_EQ(spread_shown(first), reserve);
   EXPECT_EQ(bottom_cursor(first), 1);
 
   const e2e::Snapshot last = result.snapshot("last");
   EXPECT_EQ(foundation(last, 7), 301);
   reserve.pop_back();
-  EXPECT_EQ(spread_shown(last), spread_expected(reserve));
+  EXPECT_EQ(spread_shown(last), reserve);
   EXPECT_EQ(bottom_cursor(last), 17) << "taking the rightmost card moves the cursor left";
   EXPECT_EQ(read_card(last, spread_x(17), kSpreadY), reserve.back()) << "now shown whole";
   EXPECT_EQ(score_shown(last), 3);
