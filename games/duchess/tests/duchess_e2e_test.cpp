@@ -643,54 +643,47 @@ TEST_F(DuchessRun, ReturnToGameKeepsEveryPartOfTheState) {
 }
 
 TEST_F(DuchessRun, SurvivesRandomKeysAndKeepsScoreAndRedealsMoving) {
-  dir.install_standin("CARDHALL.EXE");
-  const std::vector<std::string> play_keys = {
-      "<left>", "<right>", "<up>", "<down>", "4", "6", "8", "2", "f",       "F",     "f",
-      "n",      "N",       "n",    "r",      "R", "u", "d", "x", "<enter>", "<esc>", "<f1>"};
-  for (unsigned seed : {1u, 2u, 3u}) {
-    std::string keys = random_keys::script(seed, play_keys, 150);
-    keys += "<snap final>";
-    const e2e::Run result = dir.run(
-        "DUCHESS.EXE", {.keys = keys, .clock = "2000-01-01 12:0" + std::to_string(seed) + ":00"});
-    ASSERT_EQ(result.status, 0) << "seed " << seed;
-    EXPECT_TRUE(result.events_starting("error").empty()) << "seed " << seed;
-    EXPECT_GE(result.events_starting("seed ").size(), 2u) << "several deals";
-    EXPECT_FALSE(result.events_starting("text 8 9 \" 1 \"").empty()) << "a redeal happened";
-
-    // Within a deal the score rises one card at a time and the redeals one at a time, to 3; a
-    // deal starts by writing Redeal 0.
-    int score = 0, redeals = 0;
-    for (const std::string& event : result.events) {
-      const auto value = [&](const char* prefix) {
-        return std::stoi(event.substr(std::string(prefix).size()));
-      };
-      if (event.rfind("text 9 8 \"", 0) == 0) {
-        const int now = value("text 9 8 \"");
-        EXPECT_TRUE(now == score || now == score + 1) << event;
-        score = now;
-      }
-      if (event.rfind("text 8 9 \"", 0) == 0) {
-        const int now = value("text 8 9 \"");
-        EXPECT_TRUE(now == redeals + 1 || now == 0) << event;
-        EXPECT_LE(now, 3) << event;
-        redeals = now;
-        if (now == 0) score = 0;
-      }
-    }
-    // The last table's foundations hold as many cards as the score says, each of its own suit.
-    const e2e::Snapshot final_table = result.snapshot("final");
-    if (final_table.text_at(8, 11, 16) == "R Return to game") continue;  // ended in the menu
-    if (final_table.text_at(20, 3, 4) == "Play") continue;               // ended at the question
-    int on_foundations = 0;
-    for (int f = 1; f <= 8; ++f) {
-      const int card = foundation(final_table, f), suit = f <= 4 ? f : f - 4;
-      if (card == 0) continue;
-      EXPECT_EQ(card / 100, suit) << "seed " << seed << " foundation " << f;
-      on_foundations += f <= 4 ? 14 - card % 100 : card % 100;
-    }
-    EXPECT_EQ(score_shown(final_table), on_foundations) << "seed " << seed;
-    EXPECT_EQ(score_shown(final_table), score) << "seed " << seed;
-  }
+  const std::string redeals_at = "text 8 9 \"";
+  random_keys::play(
+      dir,
+      {.program = "DUCHESS.EXE",
+       .play_keys = {"<left>", "<right>", "<up>", "<down>",  "4",     "6",   "8", "2",
+                     "f",      "F",       "f",    "n",       "N",     "n",   "r", "R",
+                     "u",      "d",       "x",    "<enter>", "<esc>", "<f1>"},
+       .menu_every = 150,
+       .seeds = {1, 2, 3},
+       .least_deals = 2,
+       // Within a deal the score rises one card at a time and the redeals one at a time, to 3.
+       .counts = {{"text 9 8 \"", 0,
+                   [](int before, int now) { return now == before || now == before + 1; }},
+                  {redeals_at, 0,
+                   [](int before, int now) {
+                     return (now == before + 1 || now == 0) && now <= 3;
+                   }}},
+       // A deal starts by writing Redeal 0.
+       .starts_a_deal =
+           [&](const std::string& event) {
+             return event.rfind(redeals_at, 0) == 0 &&
+                    std::stoi(event.substr(redeals_at.size())) == 0;
+           },
+       .check_run =
+           [](const e2e::Run& run) {
+             EXPECT_FALSE(run.events_starting("text 8 9 \" 1 \"").empty()) << "a redeal happened";
+           },
+       // The last table's foundations hold as many cards as the score says, each of its own suit.
+       .check_table =
+           [](const e2e::Snapshot& final_table, const std::vector<int>& values) {
+             if (final_table.text_at(20, 3, 4) == "Play") return;  // ended at the question
+             int on_foundations = 0;
+             for (int f = 1; f <= 8; ++f) {
+               const int card = foundation(final_table, f), suit = f <= 4 ? f : f - 4;
+               if (card == 0) continue;
+               EXPECT_EQ(card / 100, suit) << "foundation " << f;
+               on_foundations += f <= 4 ? 14 - card % 100 : card % 100;
+             }
+             EXPECT_EQ(score_shown(final_table), on_foundations);
+             EXPECT_EQ(score_shown(final_table), values[0]);
+           }});
 }
 
 }  // namespace
