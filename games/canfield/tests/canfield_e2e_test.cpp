@@ -106,13 +106,13 @@ WinningDeal winning_deal(int base_rank) {
 class CanfieldRun : public testing::Test {
  protected:
   CanfieldRun() {
-    dir.write("VIDEOCFG.DAT", "COLB\r\n");
-    dir.write("GLYPHSET.DAT", card_reader::glyph_file());
+    dir_.write("VIDEOCFG.DAT", "COLB\r\n");
+    dir_.write("GLYPHSET.DAT", card_reader::glyph_file());
   }
   e2e::Run run(const std::string& keys, const std::vector<std::int16_t>& deck) {
-    return dir.run("CANFIELD.EXE", {.keys = keys, .random = known_deck::shuffle_numbers(deck)});
+    return dir_.run("CANFIELD.EXE", {.keys = keys, .random = known_deck::shuffle_numbers(deck)});
   }
-  e2e::GameDirectory dir;
+  e2e::GameDirectory dir_;
 };
 
 TEST_F(CanfieldRun, TheDealLaysOutReserveTableauFoundationAndWastepile) {
@@ -504,7 +504,7 @@ TEST_F(CanfieldRun, NewCardsShuffleAgain) {
   const std::vector<double> second = known_deck::shuffle_numbers(known_deck::mixed_deck(3));
   numbers.insert(numbers.end(), second.begin(), second.end());
   const e2e::Run result =
-      dir.run("CANFIELD.EXE", {.keys = "n<snap first>Qn<snap second>", .random = numbers});
+      dir_.run("CANFIELD.EXE", {.keys = "n<snap first>Qn<snap second>", .random = numbers});
   EXPECT_EQ(result.events_starting("seed ").size(), 2u);
   EXPECT_EQ(card_at(result.snapshot("first"), kWastepile), known_deck::mixed_deck(2)[20]);
   EXPECT_EQ(card_at(result.snapshot("second"), kWastepile), known_deck::mixed_deck(3)[20]);
@@ -552,7 +552,7 @@ TEST_F(CanfieldRun, ARunLongerThanThirteenEndsWithItsLastCardOnTheLastRow) {
 
 TEST_F(CanfieldRun, TheLauncherStartsItAndQAtTheMenuLeadsBack) {
   const std::vector<std::int16_t> deck = known_deck::mixed_deck(4);
-  const e2e::Run result = dir.run(
+  const e2e::Run result = dir_.run(
       "CARDHALL.EXE", {.keys = "an<snap deal>qq", .random = known_deck::shuffle_numbers(deck)});
   const int started = result.find_event("start CANFIELD.EXE");
   ASSERT_GT(started, result.find_event("exec CANFIELD.EXE"));
@@ -608,36 +608,37 @@ TableShown read_table(const e2e::Snapshot& s) {
 // it shows stays consistent with itself.
 TEST_F(CanfieldRun, SurvivesRandomKeysAndKeepsItsCountsConsistent) {
   random_keys::play(
-      dir, {.program = "CANFIELD.EXE",
-            .play_keys = {"<left>", "<right>", "<up>", "<down>", "4", "6", "8", "2", "f", "F", "f",
-                          "n", "N", "n", "x", "<enter>", "<esc>", "<f1>", "<home>"},
-            .menu_every = 80,
-            .seeds = {1, 2, 3, 4},
-            .least_deals = 3,
-            // Within a deal the score only rises and the reserve only falls, by one card a command.
-            .counts = {{"text 24 37 \"", 1,
-                        [](int before, int now) { return now == before || now == before + 1; }},
-                       {"text 8 12 \"", 13,
-                        [](int before, int now) {
-                          return now == before || now == before - 1 || now == before + 1;
-                        }}},
-            .check_table = [](const e2e::Snapshot& final_table, const std::vector<int>&) {
-              const TableShown shown = read_table(final_table);
-              EXPECT_TRUE(shown.runs_hold);
-              std::vector<int> cards = shown.cards;
-              std::sort(cards.begin(), cards.end());
-              EXPECT_EQ(std::adjacent_find(cards.begin(), cards.end()), cards.end());
-              if (shown.long_pile) return;
-              const int total = shown.tableau_cards + hand_count(final_table) +
-                                wastepile_count(final_table) + reserve_count(final_table) +
-                                score_shown(final_table);
-              if (shown.card_back_held) {
-                EXPECT_EQ(total, 51) << "one card held";
-              } else if (total != 52) {
-                EXPECT_TRUE(shown.empty_space) << "a held pile leaves a space";
-                EXPECT_LT(total, 52);
-              }
-            }});
+      dir_,
+      {.program = "CANFIELD.EXE",
+       .play_keys = {"<left>", "<right>", "<up>", "<down>", "4", "6", "8", "2", "f", "F", "f", "n",
+                     "N", "n", "x", "<enter>", "<esc>", "<f1>", "<home>"},
+       .menu_every = 80,
+       .seeds = {1, 2, 3, 4},
+       .least_deals = 3,
+       // Within a deal the score only rises and the reserve only falls, by one card a command.
+       .counts = {{"text 24 37 \"", 1,
+                   [](int before, int now) { return now == before || now == before + 1; }},
+                  {"text 8 12 \"", 13,
+                   [](int before, int now) {
+                     return now == before || now == before - 1 || now == before + 1;
+                   }}},
+       .check_table = [](const e2e::Snapshot& final_table, const std::vector<int>&) {
+         const TableShown shown = read_table(final_table);
+         EXPECT_TRUE(shown.runs_hold);
+         std::vector<int> cards = shown.cards;
+         std::sort(cards.begin(), cards.end());
+         EXPECT_EQ(std::adjacent_find(cards.begin(), cards.end()), cards.end());
+         if (shown.long_pile) return;
+         const int total = shown.tableau_cards + hand_count(final_table) +
+                           wastepile_count(final_table) + reserve_count(final_table) +
+                           score_shown(final_table);
+         if (shown.card_back_held) {
+           EXPECT_EQ(total, 51) << "one card held";
+         } else if (total != 52) {
+           EXPECT_TRUE(shown.empty_space) << "a held pile leaves a space";
+           EXPECT_LT(total, 52);
+         }
+       }});
 }
 
 }  // namespace

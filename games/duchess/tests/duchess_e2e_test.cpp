@@ -122,15 +122,15 @@ const std::string kToScavenging = repeated("n", 21);
 class DuchessRun : public testing::Test {
  protected:
   DuchessRun() {
-    dir.write("VIDEOCFG.DAT", "COLB\r\n");
-    dir.write("GLYPHSET.DAT", card_reader::glyph_file());
+    dir_.write("VIDEOCFG.DAT", "COLB\r\n");
+    dir_.write("GLYPHSET.DAT", card_reader::glyph_file());
   }
   // `keys` start after the answer to the instructions prompt.
   e2e::Run run(const std::string& keys, const Cards& deck) {
-    return dir.run("DUCHESS.EXE",
-                   {.keys = "n" + keys, .random = known_deck::shuffle_numbers(deck)});
+    return dir_.run("DUCHESS.EXE",
+                    {.keys = "n" + keys, .random = known_deck::shuffle_numbers(deck)});
   }
-  e2e::GameDirectory dir;
+  e2e::GameDirectory dir_;
 };
 
 TEST_F(DuchessRun, TheGameStartDealsOneGroupUnderEmptyFoundations) {
@@ -645,7 +645,7 @@ TEST_F(DuchessRun, ReturnToGameKeepsEveryPartOfTheState) {
 TEST_F(DuchessRun, SurvivesRandomKeysAndKeepsScoreAndRedealsMoving) {
   const std::string redeals_at = "text 8 9 \"";
   random_keys::play(
-      dir,
+      dir_,
       {.program = "DUCHESS.EXE",
        .play_keys = {"<left>", "<right>", "<up>", "<down>",  "4",     "6",   "8", "2",
                      "f",      "F",       "f",    "n",       "N",     "n",   "r", "R",

@@ -112,13 +112,13 @@ bool counts_written(const std::vector<std::string>& effects) {
 class FrogRun : public testing::Test {
  protected:
   FrogRun() {
-    dir.write("VIDEOCFG.DAT", "COLB\r\n");
-    dir.write("GLYPHSET.DAT", card_reader::glyph_file());
+    dir_.write("VIDEOCFG.DAT", "COLB\r\n");
+    dir_.write("GLYPHSET.DAT", card_reader::glyph_file());
   }
   e2e::Run run(const std::string& keys, const Cards& deck) {
-    return dir.run("FROG.EXE", {.keys = keys, .random = known_deck::shuffle_numbers(deck)});
+    return dir_.run("FROG.EXE", {.keys = keys, .random = known_deck::shuffle_numbers(deck)});
   }
-  e2e::GameDirectory dir;
+  e2e::GameDirectory dir_;
 };
 
 TEST_F(FrogRun, TheDealPutsTheReservesAcesOnTheirFoundations) {
@@ -468,7 +468,7 @@ WinningDeal winning_deal() {
 }
 
 TEST_F(FrogRun, AllCardsOnTheFoundationsWin) {
-  dir.install_standin("CARDHALL.EXE");
+  dir_.install_standin("CARDHALL.EXE");
   const WinningDeal win = winning_deal();
   const e2e::Run result = run("n<snap deal>" + win.keys + "<snap menu>r<snap again>q", win.deck);
   EXPECT_EQ(counts(result.snapshot("deal")), (Counts{"  5", " 91", "  0", "  8 "}));
@@ -520,7 +520,7 @@ TEST_F(FrogRun, NewCardsShufflesAndDealsAFreshTable) {
   const std::vector<double> more = known_deck::shuffle_numbers(second);
   numbers.insert(numbers.end(), more.begin(), more.end());
   const e2e::Run result =
-      dir.run("FROG.EXE", {.keys = "n<right><right><up>qn<snap second>", .random = numbers});
+      dir_.run("FROG.EXE", {.keys = "n<right><right><up>qn<snap second>", .random = numbers});
   const e2e::Run alone = run("n<snap deal>", second);
   EXPECT_EQ(result.snapshot("second").pixels, alone.snapshot("deal").pixels);
   EXPECT_EQ(result.snapshot("second").text, alone.snapshot("deal").text)
@@ -531,41 +531,41 @@ TEST_F(FrogRun, NewCardsShufflesAndDealsAFreshTable) {
 // it shows stays consistent with itself.
 TEST_F(FrogRun, SurvivesRandomKeysAndKeepsItsCountsConsistent) {
   random_keys::play(
-      dir, {.program = "FROG.EXE",
-            .play_keys = {"<left>", "<right>", "<up>", "<down>", "4", "6", "8", "2", "f", "F",
-                          "<up>", "<down>", "<enter>", "x", "<f1>"},
-            .menu_every = 80,
-            .seeds = {1, 2, 3},
-            .least_deals = 2,
-            // Every refresh writes the four counts, which always add up to 104; within a deal the
-            // score only grows.
-            .counts = {{"text 13 2 \"", 0},
-                       {"text 13 7 \"", 0},
-                       {"text 13 20 \"", 0},
-                       {"text 13 36 \"", 0, [](int before, int now) { return now >= before; }}},
-            .written_together = true,
-            .after_write =
-                [](std::size_t written, const std::vector<int>& values) {
-                  if (written != 3) return;
-                  EXPECT_EQ(values[0] + values[1] + values[2] + values[3], 104);
-                },
-            .check_run =
-                [](const e2e::Run& run) {
-                  EXPECT_GT(run.events_starting("text 13 36 \"").size(), 500u) << "refreshes";
-                },
-            // The last table: the foundations' top ranks add up to the score, the reserve's and the
-            // wastepiles' slots show cards exactly when their counts say so.
-            .check_table =
-                [](const e2e::Snapshot& final_table, const std::vector<int>&) {
-                  int ranks = 0;
-                  for (int f = 1; f <= 8; ++f) ranks += foundation_card(final_table, f) % 100;
-                  const Counts shown = counts(final_table);
-                  EXPECT_EQ(ranks, std::stoi(shown.score));
-                  EXPECT_EQ(pile_card(final_table, kReserve) != 0, std::stoi(shown.reserve) > 0);
-                  int showing = 0;
-                  for (int p = 3; p <= 7; ++p) showing += pile_card(final_table, p) != 0 ? 1 : 0;
-                  EXPECT_EQ(showing == 0, std::stoi(shown.wastepiles) == 0);
-                }});
+      dir_, {.program = "FROG.EXE",
+             .play_keys = {"<left>", "<right>", "<up>", "<down>", "4", "6", "8", "2", "f", "F",
+                           "<up>", "<down>", "<enter>", "x", "<f1>"},
+             .menu_every = 80,
+             .seeds = {1, 2, 3},
+             .least_deals = 2,
+             // Every refresh writes the four counts, which always add up to 104; within a deal the
+             // score only grows.
+             .counts = {{"text 13 2 \"", 0},
+                        {"text 13 7 \"", 0},
+                        {"text 13 20 \"", 0},
+                        {"text 13 36 \"", 0, [](int before, int now) { return now >= before; }}},
+             .written_together = true,
+             .after_write =
+                 [](std::size_t written, const std::vector<int>& values) {
+                   if (written != 3) return;
+                   EXPECT_EQ(values[0] + values[1] + values[2] + values[3], 104);
+                 },
+             .check_run =
+                 [](const e2e::Run& run) {
+                   EXPECT_GT(run.events_starting("text 13 36 \"").size(), 500u) << "refreshes";
+                 },
+             // The last table: the foundations' top ranks add up to the score, the reserve's and
+             // the wastepiles' slots show cards exactly when their counts say so.
+             .check_table =
+                 [](const e2e::Snapshot& final_table, const std::vector<int>&) {
+                   int ranks = 0;
+                   for (int f = 1; f <= 8; ++f) ranks += foundation_card(final_table, f) % 100;
+                   const Counts shown = counts(final_table);
+                   EXPECT_EQ(ranks, std::stoi(shown.score));
+                   EXPECT_EQ(pile_card(final_table, kReserve) != 0, std::stoi(shown.reserve) > 0);
+                   int showing = 0;
+                   for (int p = 3; p <= 7; ++p) showing += pile_card(final_table, p) != 0 ? 1 : 0;
+                   EXPECT_EQ(showing == 0, std::stoi(shown.wastepiles) == 0);
+                 }});
 }
 
 }  // namespace

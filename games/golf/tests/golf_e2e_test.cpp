@@ -47,13 +47,13 @@ int count_at(const e2e::Snapshot& s, int row) {
 class GolfRun : public testing::Test {
  protected:
   GolfRun() {
-    dir.write("VIDEOCFG.DAT", "COLB\r\n");
-    dir.write("GLYPHSET.DAT", card_reader::glyph_file());
+    dir_.write("VIDEOCFG.DAT", "COLB\r\n");
+    dir_.write("GLYPHSET.DAT", card_reader::glyph_file());
   }
   e2e::Run run(const std::string& keys, const std::vector<std::int16_t>& deck) {
-    return dir.run("GOLF.EXE", {.keys = keys, .random = known_deck::shuffle_numbers(deck)});
+    return dir_.run("GOLF.EXE", {.keys = keys, .random = known_deck::shuffle_numbers(deck)});
   }
-  e2e::GameDirectory dir;
+  e2e::GameDirectory dir_;
 };
 
 TEST_F(GolfRun, TheDealLaysTheDeckOutRowByRow) {
@@ -350,7 +350,7 @@ TEST_F(GolfRun, SurvivesRandomKeysAndKeepsItsCountsConsistent) {
     return now == before || now == before - 1;
   };
   random_keys::play(
-      dir,
+      dir_,
       {.program = "GOLF.EXE",
        .play_keys = {"<left>", "<right>", "f", "F", "2", "<down>", "n", "N", "4", "6", "<up>", "8",
                      "x", "<enter>", "<esc>", "<f1>"},

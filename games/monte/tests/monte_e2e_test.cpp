@@ -105,11 +105,11 @@ std::string repeated(const std::string& keys, int times) {
 class MonteRun : public testing::Test {
  protected:
   MonteRun() {
-    dir.write("VIDEOCFG.DAT", "COLB\r\n");
-    dir.write("GLYPHSET.DAT", card_reader::glyph_file());
+    dir_.write("VIDEOCFG.DAT", "COLB\r\n");
+    dir_.write("GLYPHSET.DAT", card_reader::glyph_file());
   }
   e2e::Run run(const std::string& keys, const std::vector<std::int16_t>& deck) {
-    return dir.run("MONTE.EXE", {.keys = keys, .random = known_deck::shuffle_numbers(deck)});
+    return dir_.run("MONTE.EXE", {.keys = keys, .random = known_deck::shuffle_numbers(deck)});
   }
   // The seconds of the clock when the second deal shuffles, after `keys` and then Q, N.
   int second_seed(const std::string& keys, const std::vector<std::int16_t>& deck) {
@@ -117,12 +117,12 @@ class MonteRun : public testing::Test {
     const std::vector<double> again = numbers;
     numbers.insert(numbers.end(), again.begin(), again.end());
     const e2e::Run result =
-        dir.run("MONTE.EXE", {.keys = "n" + keys + "qn<snap redealt>", .random = numbers});
+        dir_.run("MONTE.EXE", {.keys = "n" + keys + "qn<snap redealt>", .random = numbers});
     const std::vector<std::string> seeds = result.events_starting("seed ");
     if (seeds.size() != 2) return -1;
     return std::stoi(seeds[1].substr(5));
   }
-  e2e::GameDirectory dir;
+  e2e::GameDirectory dir_;
 };
 
 TEST_F(MonteRun, TheDealLaysTheBoardOutInReadingOrderBesideThePanel) {
@@ -551,7 +551,7 @@ TEST_F(MonteRun, SameCardsDealsTheIdenticalTable) {
 }
 
 TEST_F(MonteRun, TheLauncherStartsItAndQAtTheMenuGoesBack) {
-  const e2e::Run result = dir.run("CARDHALL.EXE", {.keys = "cn<snap deal>qq<snap back>"});
+  const e2e::Run result = dir_.run("CARDHALL.EXE", {.keys = "cn<snap deal>qq<snap back>"});
   const int game = result.find_event("start MONTE.EXE");
   ASSERT_GT(game, result.find_event("exec MONTE.EXE"));
   const int deal = result.find_event("snap deal", game);
@@ -564,43 +564,43 @@ TEST_F(MonteRun, TheLauncherStartsItAndQAtTheMenuGoesBack) {
 // Thousands of random keys over several deals of the real program: it keeps running, and what
 // it shows stays consistent with itself.
 TEST_F(MonteRun, SurvivesRandomKeysAndKeepsItsCountsConsistent) {
-  enum { kHand, kBoard, kScore };
+  constexpr std::size_t kHand = 0, kBoard = 1, kScore = 2;
   random_keys::play(
-      dir, {.program = "MONTE.EXE",
-            .play_keys = {"<left>", "<right>", "<down>",  "<up>",  "4",    "6", "2",
-                          "8",      "x",       "X",       "x",     "X",    "x", "n",
-                          "N",      "f",       "<enter>", "<esc>", "<f1>", " "},
-            .menu_every = 80,
-            .seeds = {1, 2, 3},
-            .least_deals = 3,
-            // Between deals the hand only shrinks and the score only grows by pairs; all cards are
-            // somewhere.
-            .counts = {{"text 6 35 \"", 27, [](int before, int now) { return now <= before; }},
-                       {"text 7 35 \"", 25},
-                       {"text 8 35 \"", 0,
-                        [](int before, int now) { return now == before || now == before + 2; }}},
-            .after_write =
-                [](std::size_t written, const std::vector<int>& values) {
-                  if (written != kScore) return;
-                  EXPECT_EQ(values[kHand] + values[kBoard] + values[kScore], 52);
-                  EXPECT_LE(values[kBoard], 25);
-                },
-            .check_table =
-                [](const e2e::Snapshot& final_table, const std::vector<int>&) {
-                  std::vector<int> cards;
-                  for (int r = 1; r <= 5; ++r) {
-                    for (int c = 1; c <= 5; ++c) {
-                      if (place_is_empty(final_table, r, c)) continue;
-                      cards.push_back(
-                          card_reader::read_card(final_table, board_x(c), board_y(r), kCardColour));
-                      EXPECT_NE(outline(final_table, r, c), "other") << r << c;
-                    }
-                  }
-                  EXPECT_EQ(static_cast<int>(cards.size()), count_at(final_table, 7));
-                  std::sort(cards.begin(), cards.end());
-                  EXPECT_EQ(std::adjacent_find(cards.begin(), cards.end()), cards.end());
-                  EXPECT_NE(cards.empty() ? 1 : cards.front(), 0) << "every card reads back";
-                }});
+      dir_, {.program = "MONTE.EXE",
+             .play_keys = {"<left>", "<right>", "<down>",  "<up>",  "4",    "6", "2",
+                           "8",      "x",       "X",       "x",     "X",    "x", "n",
+                           "N",      "f",       "<enter>", "<esc>", "<f1>", " "},
+             .menu_every = 80,
+             .seeds = {1, 2, 3},
+             .least_deals = 3,
+             // Between deals the hand only shrinks and the score only grows by pairs; all cards are
+             // somewhere.
+             .counts = {{"text 6 35 \"", 27, [](int before, int now) { return now <= before; }},
+                        {"text 7 35 \"", 25},
+                        {"text 8 35 \"", 0,
+                         [](int before, int now) { return now == before || now == before + 2; }}},
+             .after_write =
+                 [](std::size_t written, const std::vector<int>& values) {
+                   if (written != kScore) return;
+                   EXPECT_EQ(values[kHand] + values[kBoard] + values[kScore], 52);
+                   EXPECT_LE(values[kBoard], 25);
+                 },
+             .check_table =
+                 [](const e2e::Snapshot& final_table, const std::vector<int>&) {
+                   std::vector<int> cards;
+                   for (int r = 1; r <= 5; ++r) {
+                     for (int c = 1; c <= 5; ++c) {
+                       if (place_is_empty(final_table, r, c)) continue;
+                       cards.push_back(card_reader::read_card(final_table, board_x(c), board_y(r),
+                                                              kCardColour));
+                       EXPECT_NE(outline(final_table, r, c), "other") << r << c;
+                     }
+                   }
+                   EXPECT_EQ(static_cast<int>(cards.size()), count_at(final_table, 7));
+                   std::sort(cards.begin(), cards.end());
+                   EXPECT_EQ(std::adjacent_find(cards.begin(), cards.end()), cards.end());
+                   EXPECT_NE(cards.empty() ? 1 : cards.front(), 0) << "every card reads back";
+                 }});
 }
 
 }  // namespace
