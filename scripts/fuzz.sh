@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer harnesses with clang and runs each of them for a while on its seeds.
+# (Warnings are not errors here: -Werror holds for the g++ builds, and clang warns of other things.)
 #
 #   scripts/fuzz.sh [SECONDS] [BUILD_DIR]    (defaults: 5 seconds each, build-fuzz)
 #
@@ -12,7 +13,7 @@ seconds=${1:-5}
 dir=${2:-build-fuzz}
 
 cmake -S . -B "$dir" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCARDHALL_FUZZ=ON -DCARDHALL_WERROR=ON -DCARDHALL_TESTS=OFF -DCARDHALL_WINDOW=OFF >/dev/null
+  -DCARDHALL_FUZZ=ON -DCARDHALL_TESTS=OFF -DCARDHALL_WINDOW=OFF >/dev/null
 cmake --build "$dir" -j"$(nproc)" --target fuzzers
 
 names=(text_items glyphs key_script settings text_writer)
