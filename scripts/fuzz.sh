@@ -13,7 +13,7 @@ seconds=${1:-5}
 dir=${2:-build-fuzz}
 
 cmake -S . -B "$dir" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCARDHALL_FUZZ=ON -DCARDHALL_TESTS=OFF -DCARDHALL_WINDOW=OFF >/dev/null
+  -DCARDHALL_FUZZ=ON -DCARDHALL_WERROR=OFF -DCARDHALL_TESTS=OFF -DCARDHALL_WINDOW=OFF >/dev/null
 cmake --build "$dir" -j"$(nproc)" --target fuzzers
 
 names=(text_items glyphs key_script settings text_writer)
