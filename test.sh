@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Checks the formatting, builds CARDHALL with warnings as errors and runs the whole test suite:
 # the normal build, the sanitizer build (AddressSanitizer + UndefinedBehaviorSanitizer), a short
-# run of each fuzz harness, the window smoke test under Xvfb, and the Debian package (lintian;
-# installed and started when run as root).
+# run of each fuzz harness, the window smoke test and undo, redo and resume in a window under
+# Xvfb, and the Debian package (lintian; installed and started when run as root).
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/packages.sh
@@ -37,6 +37,8 @@ echo "== fuzz harnesses, a few seconds each =="
 scripts/fuzz.sh 5 build-fuzz
 echo "== window smoke test under Xvfb =="
 scripts/window-smoke-test.sh build-test
+echo "== undo, redo and resume in a window under Xvfb =="
+scripts/window-journal-test.sh build-test
 echo "== Debian package =="
 scripts/package-test.sh build-test
 echo "All tests passed."
