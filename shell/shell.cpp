@@ -39,6 +39,10 @@ void Shell::write_in_window(int row, int column, const Text& text) const {
   platform::write_line(text);
 }
 
+MenuChoice Game::play(Shell& shell) {
+  return shell.play();
+}
+
 int run_game(const GameValues& values, Game& game) {
   Shell shell(values, game);
   shell.start_up();

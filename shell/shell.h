@@ -57,7 +57,10 @@ class Shell {
 
  private:
   friend int run_game(const GameValues& values, Game& game);
+  friend class Game;
 
+  // The play loop of every game, from the refresh after the deal to the menu's new or same cards.
+  MenuChoice play();
   void start_up();
   void instructions();
   void new_cards();

@@ -236,7 +236,7 @@ void CanfieldGame::put_down(shell::Shell& shell) {
 shell::MenuChoice CanfieldGame::play(shell::Shell& shell) {
   for (;;) {
     write_counts();
-    if (won(table)) {
+    if (canfield::won(table)) {
       const shell::MenuChoice choice = shell.win();
       if (choice != shell::MenuChoice::ReturnToGame) return choice;
       continue;

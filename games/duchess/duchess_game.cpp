@@ -261,7 +261,7 @@ shell::MenuChoice DuchessGame::play(shell::Shell& shell) {
   for (;;) {
     if (refresh) {
       write_score();
-      if (won(table)) {
+      if (duchess::won(table)) {
         const shell::MenuChoice choice = shell.win();
         if (choice != shell::MenuChoice::ReturnToGame) return choice;
       }

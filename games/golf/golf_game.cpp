@@ -40,8 +40,8 @@ void GolfGame::draw_layout(const shell::Shell& shell) const {
   write_at(22, 25, "Q Quit");
 }
 
-void GolfGame::draw_cursor(const shell::Shell& shell) const {
-  shell.draw_arrow_image(column_x[table.cursor_column] + kCursorOffsetX, kCursorY);
+void GolfGame::draw_cursor(const shell::Shell& shell, Integer column) const {
+  shell.draw_arrow_image(column_x[column] + kCursorOffsetX, kCursorY);
 }
 
 void GolfGame::deal(shell::Shell& shell) {
@@ -51,11 +51,11 @@ void GolfGame::deal(shell::Shell& shell) {
   for (int d = 1; d <= kDepths; ++d) {
     for (int c = 1; c <= kColumns; ++c) shell.put_card(table.tableau[c][d], column_x[c], row_y[d]);
   }
-  shell.put_card(shell.deck()[kFoundationPosition], kFoundationX, kFoundationY);
-  draw_cursor(shell);
+  shell.put_card(table.deck[kFoundationPosition], kFoundationX, kFoundationY);
+  draw_cursor(shell, table.cursor_column);
 }
 
-void GolfGame::write_counts() const {
+void GolfGame::write_counts(const shell::Shell&) const {
   // Each number's leading blank covers the last dot of its label.
   platform::locate(20, 11);
   platform::write_number(played(table));
@@ -65,74 +65,40 @@ void GolfGame::write_counts() const {
   platform::write_number(score(table));
 }
 
-void GolfGame::move_cursor(const shell::Shell& shell, int step) {
-  draw_cursor(shell);
-  golf::move_cursor(table, step);
-  draw_cursor(shell);
+bool GolfGame::won() const {
+  return score(table) == 0;
 }
 
-void GolfGame::play_to_foundation(shell::Shell& shell) {
-  message_code = foundation_refusal(table);
-  if (message_code != 0) {
-    shell.show_message(message_code);
-    return;
-  }
-  const Play play = golf::play_to_foundation(table);
-  shell.put_card(play.card, kFoundationX, kFoundationY);
-  const Integer x = column_x[play.column], y = row_y[play.depth];
-  platform::fill_box(x, y, x + kCardRight, y + kCardBottom, 0);
-  // The erased card took the lower rows of the one above with it.
-  if (table.pile_count[play.column] > 0) {
-    shell.put_card(table.tableau[play.column][play.depth - 1], x, row_y[play.depth - 1]);
-  }
+shell::KeyResult GolfGame::play_key(shell::Shell& shell, const Text& key) {
+  const GolfTable before = table;
+  const Outcome outcome = command(before, key);
+  table = outcome.table;
+  draw(shell, before, outcome.move);
+  return {outcome.refusal, outcome.next};
 }
 
-void GolfGame::next_card(shell::Shell& shell) {
-  message_code = next_card_refusal(table);
-  if (message_code != 0) {
-    shell.show_message(message_code);
-    return;
-  }
-  shell.put_card(turn_next_card(table, shell.deck()), kFoundationX, kFoundationY);
-}
-
-shell::MenuChoice GolfGame::play(shell::Shell& shell) {
-  for (;;) {
-    write_counts();
-    if (score(table) == 0) {
-      const shell::MenuChoice choice = shell.win();
-      if (choice != shell::MenuChoice::ReturnToGame) return choice;
-      continue;
-    }
-    // Cursor moves wait for the next key; every other command ends at the refresh.
-    for (bool refresh = false; !refresh;) {
-      Text key;
-      GETANS(key);
-      switch (command_for(key)) {
-        case Command::Left:
-          move_cursor(shell, -1);
-          break;
-        case Command::Right:
-          move_cursor(shell, +1);
-          break;
-        case Command::Foundation:
-          play_to_foundation(shell);
-          refresh = true;
-          break;
-        case Command::NextCard:
-          next_card(shell);
-          refresh = true;
-          break;
-        case Command::Quit: {
-          const shell::MenuChoice choice = shell.quit();
-          if (choice != shell::MenuChoice::ReturnToGame) return choice;
-          refresh = true;
-          break;
-        }
-        case Command::None:
-          break;
+void GolfGame::draw(const shell::Shell& shell, const GolfTable& before, const Move& move) const {
+  switch (move.kind) {
+    case Move::Kind::Nothing:
+      break;
+    case Move::Kind::Cursor:
+      draw_cursor(shell, before.cursor_column);
+      draw_cursor(shell, table.cursor_column);
+      break;
+    case Move::Kind::Foundation: {
+      const Play& play = move.play;
+      shell.put_card(play.card, kFoundationX, kFoundationY);
+      const Integer x = column_x[play.column], y = row_y[play.depth];
+      platform::fill_box(x, y, x + kCardRight, y + kCardBottom, 0);
+      // The erased card took the lower rows of the one above with it.
+      if (table.pile_count[play.column] > 0) {
+        shell.put_card(table.tableau[play.column][play.depth - 1], x, row_y[play.depth - 1]);
       }
+      break;
     }
+    case Move::Kind::NextCard:
+      shell.put_card(move.card, kFoundationX, kFoundationY);
+      break;
   }
 }
 

@@ -157,7 +157,7 @@ void MonteGame::next_cards(shell::Shell& shell) {
 shell::MenuChoice MonteGame::play(shell::Shell& shell) {
   for (;;) {
     write_counts();
-    if (won(table)) {
+    if (monte::won(table)) {
       const shell::MenuChoice choice = shell.win();
       if (choice != shell::MenuChoice::ReturnToGame) return choice;
     }
