@@ -7,10 +7,11 @@
 #include <fstream>
 #include <iterator>
 
-#include "cardkit.h"
 #include "font/cp437.h"
 #include "headless/headless_backend.h"
 #include "headless/random_script.h"
+#include "platform.h"
+#include "settings.h"
 #include "snapshot.h"
 #if CARDKIT_WITH_WINDOW
 #include "window/window_backend.h"
@@ -18,11 +19,6 @@
 
 namespace platform {
 namespace {
-
-std::string setting(const char* name) {
-  const char* value = std::getenv(name);
-  return value ? value : "";
-}
 
 std::string own_file_name() {
   std::string name = program_invocation_name ? program_invocation_name : "";
@@ -58,8 +54,8 @@ Machine& Machine::get() {
   return *machine;
 }
 
-Machine::Machine() : program_file_(own_file_name()) {
-  out_dir_ = setting("CARDKIT_OUT");
+Machine::Machine() : settings_(Settings::from_environment()), program_file_(own_file_name()) {
+  out_dir_ = settings_.out_dir;
   open_log();
   log("start " + program_file_);
   choose_backend();
@@ -73,7 +69,7 @@ void Machine::open_log() {
 }
 
 void Machine::choose_backend() {
-  headless_ = setting("CARDKIT_DISPLAY") == "headless";
+  headless_ = settings_.headless;
   if (!headless_) {
 #if CARDKIT_WITH_WINDOW
     backend_ = make_window_backend(program_file_);
@@ -86,19 +82,18 @@ void Machine::choose_backend() {
   }
   backend_ = std::make_unique<HeadlessBackend>(*this);
 
-  const std::string adapter = setting("CARDKIT_ADAPTER");
+  const std::string& adapter = settings_.adapter;
   if (adapter == "cga")
     adapter_can_remap_ = false;
   else if (!adapter.empty() && adapter != "ega")
     log("error bad CARDKIT_ADAPTER " + escape_for_log(adapter));
 
-  const std::string random_file = setting("CARDKIT_RANDOM");
+  const std::string& random_file = settings_.random_file;
   if (!random_file.empty()) {
     std::ifstream in(random_file, std::ios::binary);
     if (!in) log("error cannot read random numbers " + escape_for_log(random_file));
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    random_script = std::make_unique<RandomScript>(
-        std::move(text), std::strtoull(setting("CARDKIT_RANDOM_POS").c_str(), nullptr, 10));
+    random_script = std::make_unique<RandomScript>(std::move(text), settings_.random_position);
   }
 }
 
@@ -136,8 +131,7 @@ void Machine::snapshot(std::string_view name) {
 
 void Machine::export_state_for_replace() {
   backend_->prepare_replace();
-  if (random_script)
-    setenv("CARDKIT_RANDOM_POS", std::to_string(random_script->offset()).c_str(), 1);
+  if (random_script) hand_on_random_position(random_script->offset());
   flush_log();
 }
 

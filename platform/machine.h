@@ -14,6 +14,7 @@
 
 #include "backend.h"
 #include "screen.h"
+#include "settings.h"
 
 namespace platform {
 
@@ -26,6 +27,7 @@ class Machine {
   int pen_x = 160, pen_y = 100, pen_colour = 3;
 
   Backend& backend() { return *backend_; }
+  const Settings& settings() const { return settings_; }
   bool headless() const { return headless_; }
   bool adapter_can_remap() const { return adapter_can_remap_; }
   const std::string& program_file() const { return program_file_; }
@@ -52,6 +54,7 @@ class Machine {
   Machine();
   void open_log();
   void choose_backend();
+  Settings settings_;
   std::unique_ptr<Backend> backend_;
   Screen shown_;  // what the back end was last shown
   bool headless_ = false;

@@ -13,10 +13,11 @@
 #include <cstdlib>
 #include <deque>
 
-#include "../../cardkit/cardkit.h"
+#include "../clock.h"
 #include "../render.h"
 #include "key_mapping.h"
 #include "local_clock.h"
+#include "platform.h"
 #include "quiet_stderr.h"
 #include "sharp_scale.h"
 #include "tone_player.h"
@@ -32,7 +33,6 @@ namespace {
 constexpr int kShortestPollWaitMs = 4;
 // The BIOS keyboard queue holds fifteen keys; more typed ahead are dropped, as on the PC.
 constexpr std::size_t kKeyQueueSize = 15;
-constexpr std::int64_t kTickMicroseconds = 54'946;  // 1/18.2 s, rounded up
 
 // Set by a benchmark: the file to which the moment of the first picture shown is appended.
 constexpr const char* kFirstFrameVariable = "CARDKIT_BENCH_FIRST_FRAME";
@@ -120,7 +120,7 @@ class WindowBackend final : public Backend {
   void after_clock_read() override {
     const std::int64_t tick = tick_of(last_clock_microseconds_);
     if (tick == last_clock_tick_) {
-      sleep_microseconds(tick_start_microseconds(tick + 1) - local_microseconds());
+      sleep_microseconds(tick_start(tick + 1) - local_microseconds());
     } else {
       pump(0);
     }
@@ -163,15 +163,15 @@ class WindowBackend final : public Backend {
 
   static int milliseconds_to_next_tick() {
     const std::int64_t now = local_microseconds();
-    const std::int64_t left = tick_start_microseconds(tick_of(now) + 1) - now;
+    const std::int64_t left = tick_start(tick_of(now) + 1) - now;
     const int ms = static_cast<int>((left + 999) / 1000);
-    return ms < kShortestPollWaitMs ? ms + static_cast<int>(kTickMicroseconds / 1000) : ms;
+    return ms < kShortestPollWaitMs ? ms + static_cast<int>(kTickMicrosecondsRoundedUp / 1000) : ms;
   }
 
   // Sleeps at most one tick (a wall clock turned back must not stall the program), taking in
   // events meanwhile.
   void sleep_microseconds(std::int64_t microseconds) {
-    if (microseconds > kTickMicroseconds) microseconds = kTickMicroseconds;
+    if (microseconds > kTickMicrosecondsRoundedUp) microseconds = kTickMicrosecondsRoundedUp;
     using Clock = std::chrono::steady_clock;
     const Clock::time_point deadline = Clock::now() + std::chrono::microseconds(microseconds);
     for (;;) {
