@@ -72,16 +72,14 @@ class Game {
   // Lay out and draw a new deal from shell.deck(); the shuffling window has closed.
   virtual void deal(Shell& shell) = 0;
   // The refresh: the counts and the score on screen; then the shell asks won().
-  virtual void write_counts(const Shell&) const {}
-  virtual bool won() const { return false; }
+  virtual void write_counts(const Shell& shell) const = 0;
+  virtual bool won() const = 0;
   // One key: the rules' command(state, key) becomes the state, and the screen shows what it
   // did. The shell then shows the refusal's timed message and goes on where `next` says.
-  virtual KeyResult play_key(Shell&, const Text&) { return {}; }
+  virtual KeyResult play_key(Shell& shell, const Text& key) = 0;
   // Drawn once a refusal's timed message has closed; nothing for most games.
   virtual void after_message(Shell&) {}
-  // The play loop; the shell's unless a game still runs one of its own.
-  virtual MenuChoice play(Shell& shell);
-  // The texts of complaint number `code`, for shell.show_message(code).
+  // The texts of complaint number `code`, for its timed message.
   virtual MessageLines message(Integer code) const = 0;
 };
 

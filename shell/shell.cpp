@@ -39,10 +39,6 @@ void Shell::write_in_window(int row, int column, const Text& text) const {
   platform::write_line(text);
 }
 
-MenuChoice Game::play(Shell& shell) {
-  return shell.play();
-}
-
 int run_game(const GameValues& values, Game& game) {
   Shell shell(values, game);
   shell.start_up();
@@ -55,8 +51,8 @@ int run_game(const GameValues& values, Game& game) {
       shell.new_cards();
     }
     game.deal(shell);
-    // A play loop hands back only new or same cards; anything else would deal anew.
-    choice = game.play(shell);
+    // The play loop hands back only new or same cards; anything else would deal anew.
+    choice = shell.play();
   }
 }
 

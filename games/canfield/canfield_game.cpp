@@ -1,4 +1,4 @@
-// Canfield's drawing and play loop: each command changes the table by the rules, then the screen.
+// Canfield's screen: the deal, the counts, and what each command did, drawn in the order it shows.
 #include "canfield_game.h"
 
 #include <algorithm>
@@ -102,7 +102,7 @@ void CanfieldGame::deal(shell::Shell& shell) {
   for (Integer p = kFirstTableau; p <= kLastTableau; ++p) {
     shell.put_card(table.pile_cards[p][1], pile_x[p], kPileY);
   }
-  const Integer foundation_card = shell.deck()[kFoundationPosition];
+  const Integer foundation_card = table.deck[kFoundationPosition];
   const Integer foundation_suit = suit_of(foundation_card);
   shell.put_card(foundation_card, pile_x[kFoundationColumn], foundation_y(foundation_suit));
   for (Integer suit = 1; suit <= kSuits; ++suit) {
@@ -114,7 +114,7 @@ void CanfieldGame::deal(shell::Shell& shell) {
   draw_cursor(shell);
 }
 
-void CanfieldGame::write_counts() const {
+void CanfieldGame::write_counts(const shell::Shell&) const {
   write_at(kCountRow, 2, count_field(in_hand(table)));
   write_at(kCountRow, 7, count_field(table.pile_count[kWastepile]));
   write_at(kCountRow, 12, count_field(table.pile_count[kReserve]));
@@ -153,19 +153,46 @@ void CanfieldGame::draw_repair(const shell::Shell& shell, Repair repair) const {
   }
 }
 
-void CanfieldGame::move_cursor(const shell::Shell& shell, int step) {
-  write_at(1, cursor_column(table.cursor_pile), " ");
-  canfield::move_cursor(table, step);
-  draw_cursor(shell);
+bool CanfieldGame::won() const {
+  return canfield::won(table);
 }
 
-void CanfieldGame::next_cards(shell::Shell& shell) {
-  message_code = next_cards_refusal(table);
-  if (message_code != 0) {
-    shell.show_message(message_code);
-    return;
+shell::KeyResult CanfieldGame::play_key(shell::Shell& shell, const Text& key) {
+  const CanfieldTable before = table;
+  const Outcome outcome = command(before, key);
+  table = outcome.table;
+  draw(shell, before, outcome.move);
+  return {outcome.refusal, outcome.next};
+}
+
+void CanfieldGame::draw(const shell::Shell& shell, const CanfieldTable& before,
+                        const Move& move) const {
+  switch (move.kind) {
+    case Move::Kind::Nothing:
+      break;
+    case Move::Kind::Cursor:
+      write_at(1, cursor_column(before.cursor_pile), " ");
+      draw_cursor(shell);
+      break;
+    case Move::Kind::NextCards:
+      draw_next_cards(shell, move.turn);
+      break;
+    case Move::Kind::Foundation:
+      draw_foundation_play(shell, move);
+      break;
+    case Move::Kind::PickUp:
+      draw_pick_up(shell);
+      break;
+    case Move::Kind::PutBack:
+      draw_put_back(shell);
+      break;
+    case Move::Kind::PutDown:
+      draw_put_down(shell, move);
+      break;
   }
-  const Turn turn = canfield::next_cards(table, shell.deck());
+}
+
+void CanfieldGame::draw_next_cards(const shell::Shell& shell, Turn turn) const {
   const Integer hand_x = pile_x[kHand];
   if (turn.turned_over) shell.draw_card_back(hand_x, kPileY, kCardBackOutline);
   if (turn.hand_emptied) {
@@ -174,26 +201,14 @@ void CanfieldGame::next_cards(shell::Shell& shell) {
   draw_top_card(shell, kWastepile);
 }
 
-void CanfieldGame::play_to_foundation(shell::Shell& shell) {
-  message_code = foundation_refusal(table);
-  if (message_code != 0) {
-    shell.show_message(message_code);
-    return;
-  }
-  const Integer card = canfield::play_to_foundation(table);
-  shell.put_card(card, pile_x[kFoundationColumn], foundation_y(suit_of(card)));
-  draw_repair(shell, repair_source(table));
+void CanfieldGame::draw_foundation_play(const shell::Shell& shell, const Move& move) const {
+  shell.put_card(move.card, pile_x[kFoundationColumn], foundation_y(suit_of(move.card)));
+  draw_repair(shell, move.repair);
   const Integer pile = table.source_pile;
   if (table.pile_count[pile] == 0) draw_empty_place(pile_x[pile], kPileY);
 }
 
-void CanfieldGame::pick_up(shell::Shell& shell) {
-  message_code = pick_up_refusal(table);
-  if (message_code != 0) {
-    shell.show_message(message_code);
-    return;
-  }
-  canfield::pick_up(table);
+void CanfieldGame::draw_pick_up(const shell::Shell& shell) const {
   const Integer pile = table.source_pile;
   const Integer x = pile_x[pile];
   if (table.pile_count[pile] == 0) {
@@ -207,78 +222,23 @@ void CanfieldGame::pick_up(shell::Shell& shell) {
   }
 }
 
-void CanfieldGame::put_down(shell::Shell& shell) {
-  message_code = put_down_refusal(table);
-  if (message_code != 0) {
-    shell.show_message(message_code);
-    return;
-  }
-  if (puts_back(table)) {
-    canfield::put_back(table);
-    const Integer pile = table.source_pile;
-    if (is_tableau(pile)) {
-      for (int k = 1; k <= table.held_count; ++k) {
-        shell.put_card(table.pile_cards[pile][k], pile_x[pile], place_y(k));
-      }
-    } else {
-      shell.put_card(table.held_card, pile_x[pile], kPileY);
+void CanfieldGame::draw_put_back(const shell::Shell& shell) const {
+  const Integer pile = table.source_pile;
+  if (is_tableau(pile)) {
+    for (int k = 1; k <= table.held_count; ++k) {
+      shell.put_card(table.pile_cards[pile][k], pile_x[pile], place_y(k));
     }
-    return;
+  } else {
+    shell.put_card(table.held_card, pile_x[pile], kPileY);
   }
-  const Placed placed = place_held(table);
-  const Integer pile = table.cursor_pile;
-  for (int i = placed.first_depth; i <= placed.last_depth; ++i) {
-    shell.put_card(table.pile_cards[pile][i], pile_x[pile], place_y(i));
-  }
-  draw_repair(shell, repair_source(table));
 }
 
-shell::MenuChoice CanfieldGame::play(shell::Shell& shell) {
-  for (;;) {
-    write_counts();
-    if (canfield::won(table)) {
-      const shell::MenuChoice choice = shell.win();
-      if (choice != shell::MenuChoice::ReturnToGame) return choice;
-      continue;
-    }
-    // Cursor moves wait for the next key; every other command ends at the refresh.
-    for (bool refresh = false; !refresh;) {
-      Text key;
-      GETANS(key);
-      switch (command_for(key)) {
-        case Command::Left:
-          move_cursor(shell, -1);
-          break;
-        case Command::Right:
-          move_cursor(shell, +1);
-          break;
-        case Command::PickUp:
-          pick_up(shell);
-          refresh = true;
-          break;
-        case Command::PutDown:
-          put_down(shell);
-          refresh = true;
-          break;
-        case Command::NextCards:
-          next_cards(shell);
-          refresh = true;
-          break;
-        case Command::Foundation:
-          play_to_foundation(shell);
-          refresh = true;
-          break;
-        case Command::Quit: {
-          const shell::MenuChoice choice = shell.quit();
-          if (choice != shell::MenuChoice::ReturnToGame) return choice;
-          refresh = true;
-          break;
-        }
-        case Command::None:
-          break;
-      }
-    }
+void CanfieldGame::draw_put_down(const shell::Shell& shell, const Move& move) const {
+  const Integer pile = table.cursor_pile;
+  for (int i = move.placed.first_depth; i <= move.placed.last_depth; ++i) {
+    shell.put_card(table.pile_cards[pile][i], pile_x[pile], place_y(i));
   }
+  draw_repair(shell, move.repair);
 }
 
 shell::MessageLines CanfieldGame::message(Integer code) const {

@@ -1,5 +1,5 @@
-// Monte Carlo's drawing and key loop: each command changes the board by the rules, then the
-// screen, in the order the player sees it happen.
+// Monte Carlo's screen: the deal, the counts, and what each command did, drawn in the order the
+// player sees it happen.
 #include "monte_game.h"
 
 #include "monte_messages.h"
@@ -53,9 +53,9 @@ void MonteGame::draw_layout(const shell::Shell& shell) const {
   write_at(21, kPanelColumn, "Q Quit");
 }
 
-void MonteGame::draw_cursor(const shell::Shell& shell) const {
-  shell.draw_arrow_image(board_x[table.cursor_col] + kCursorOffsetX,
-                         board_y[table.cursor_row] + kCursorOffsetY);
+void MonteGame::draw_cursor(const shell::Shell& shell, const MonteTable& at) const {
+  shell.draw_arrow_image(board_x[at.cursor_col] + kCursorOffsetX,
+                         board_y[at.cursor_row] + kCursorOffsetY);
 }
 
 void MonteGame::deal(shell::Shell& shell) {
@@ -64,10 +64,10 @@ void MonteGame::deal(shell::Shell& shell) {
   for (int r = 1; r <= kRows; ++r) {
     for (int c = 1; c <= kColumns; ++c) shell.put_card(table.board[r][c], board_x[c], board_y[r]);
   }
-  draw_cursor(shell);
+  draw_cursor(shell, table);
 }
 
-void MonteGame::write_counts() const {
+void MonteGame::write_counts(const shell::Shell&) const {
   platform::locate(kHandRow, kCountColumn);
   platform::write_number(hand_count(table));
   platform::locate(kBoardRow, kCountColumn);
@@ -76,10 +76,34 @@ void MonteGame::write_counts() const {
   platform::write_number(score(table));
 }
 
-void MonteGame::move_cursor(const shell::Shell& shell, Command direction) {
-  draw_cursor(shell);
-  monte::move_cursor(table, direction);
-  draw_cursor(shell);
+bool MonteGame::won() const {
+  return monte::won(table);
+}
+
+shell::KeyResult MonteGame::play_key(shell::Shell& shell, const Text& key) {
+  const MonteTable before = table;
+  const Outcome outcome = command(before, key);
+  table = outcome.table;
+  last_move = outcome.move;
+  draw(shell, before, outcome.move);
+  return {outcome.refusal, outcome.next};
+}
+
+void MonteGame::draw(const shell::Shell& shell, const MonteTable& before, const Move& move) const {
+  switch (move.kind) {
+    case Move::Kind::Nothing:
+      break;
+    case Move::Kind::Cursor:
+      draw_cursor(shell, before);
+      draw_cursor(shell, table);
+      break;
+    case Move::Kind::Mark:
+      draw_mark(shell, move.mark);
+      break;
+    case Move::Kind::NextCards:
+      draw_next_cards(shell);
+      break;
+  }
 }
 
 void MonteGame::draw_mark_frame(const Mark& mark) const {
@@ -102,47 +126,50 @@ void MonteGame::remove_card(const Mark& mark) const {
   platform::fill_box(x, y, x + kCardRight, y + kCardBottom, 0);
 }
 
-void MonteGame::mark(shell::Shell& shell) {
-  const MarkOutcome outcome = mark_card(table);
-  message_code = message_for(outcome);
-  if (outcome == MarkOutcome::NoCard) {
-    shell.show_message(message_code);
-    return;
-  }
-  if (outcome == MarkOutcome::FirstMarked) {
-    draw_mark_frame(table.first_mark);
-    return;
-  }
-  draw_mark_frame(table.second_mark);
+void MonteGame::draw_mark(const shell::Shell& shell, MarkOutcome outcome) const {
   switch (outcome) {
+    case MarkOutcome::NoCard:
+      break;
+    case MarkOutcome::FirstMarked:
+      draw_mark_frame(table.first_mark);
+      break;
     case MarkOutcome::NotEqual:
-      shell.show_message(message_code);
+    case MarkOutcome::NotAdjacent:
+    case MarkOutcome::SamePlace:
+      // The frames stay on show with the complaint; after_message restores them.
+      draw_mark_frame(table.second_mark);
+      break;
+    case MarkOutcome::Removed:
+      draw_mark_frame(table.second_mark);
+      restore_frame(shell, table.first_mark);
+      restore_frame(shell, table.second_mark);
+      remove_card(table.first_mark);
+      remove_card(table.second_mark);
+      break;
+  }
+}
+
+void MonteGame::after_message(shell::Shell& shell) {
+  if (last_move.kind != Move::Kind::Mark) return;
+  switch (last_move.mark) {
+    case MarkOutcome::NotEqual:
       DELAY(kMismatchExtraSeconds);
       restore_frame(shell, table.first_mark);
       restore_frame(shell, table.second_mark);
       break;
     case MarkOutcome::NotAdjacent:
-      shell.show_message(message_code);
       restore_frame(shell, table.first_mark);
       restore_frame(shell, table.second_mark);
       break;
     case MarkOutcome::SamePlace:
-      shell.show_message(message_code);
       restore_frame(shell, table.second_mark);
-      break;
-    case MarkOutcome::Removed:
-      restore_frame(shell, table.first_mark);
-      restore_frame(shell, table.second_mark);
-      remove_card(table.first_mark);
-      remove_card(table.second_mark);
       break;
     default:
       break;
   }
 }
 
-void MonteGame::next_cards(shell::Shell& shell) {
-  consolidate(table, shell.deck());
+void MonteGame::draw_next_cards(const shell::Shell& shell) const {
   // The whole board with the cursor's gap above its first row: cursor and frames go too.
   platform::fill_box(board_x[1] - 1, board_y[1] + kCursorOffsetY,
                      board_x[kColumns] + kCardRight + 1, board_y[kRows] + kCardBottom + 1, 0);
@@ -151,47 +178,7 @@ void MonteGame::next_cards(shell::Shell& shell) {
       if (table.board[r][c] != 0) shell.put_card(table.board[r][c], board_x[c], board_y[r]);
     }
   }
-  draw_cursor(shell);
-}
-
-shell::MenuChoice MonteGame::play(shell::Shell& shell) {
-  for (;;) {
-    write_counts();
-    if (monte::won(table)) {
-      const shell::MenuChoice choice = shell.win();
-      if (choice != shell::MenuChoice::ReturnToGame) return choice;
-    }
-    // Cursor moves, a quit the player takes back and ignored keys wait for the next key; X
-    // and N end at the refresh.
-    for (bool refresh = false; !refresh;) {
-      Text key;
-      GETANS(key);
-      const Command command = command_for(key);
-      switch (command) {
-        case Command::Left:
-        case Command::Right:
-        case Command::Down:
-        case Command::Up:
-          move_cursor(shell, command);
-          break;
-        case Command::NextCards:
-          next_cards(shell);
-          refresh = true;
-          break;
-        case Command::Mark:
-          mark(shell);
-          refresh = true;
-          break;
-        case Command::Quit: {
-          const shell::MenuChoice choice = shell.quit();
-          if (choice != shell::MenuChoice::ReturnToGame) return choice;
-          break;
-        }
-        case Command::None:
-          break;
-      }
-    }
-  }
+  draw_cursor(shell, table);
 }
 
 shell::MessageLines MonteGame::message(Integer code) const {
