@@ -1,4 +1,4 @@
-// Canfield plugged into the shell: the screen of a deal and the play loop that keeps it current.
+// Canfield plugged into the shell: its deal, its counts and the drawing of what each key did.
 #pragma once
 
 #include <array>
@@ -20,7 +20,7 @@ class CanfieldGame : public shell::Game {
   shell::MessageLines message(Integer code) const override;
 
  private:
-  static constexpr int kDepthRows = 13;  // depth_y's entries; deeper cards share the last row
+  static constexpr int kDepthRows = 13;  // depth_y_'s entries; deeper cards share the last row
 
   void draw_layout(const shell::Shell& shell) const;
   void draw_empty_foundation(const shell::Shell& shell, Integer x, Integer y) const;
@@ -36,10 +36,10 @@ class CanfieldGame : public shell::Game {
   void draw_put_back(const shell::Shell& shell) const;
   void draw_put_down(const shell::Shell& shell, const Move& move) const;
 
-  CanfieldTable table;
-  std::array<Integer, kFoundationColumn + 1> pile_x{};
-  std::array<Integer, kDepthRows + 1> depth_y{};
-  shell::RankWords rank_names{};
+  CanfieldTable table_;
+  std::array<Integer, kFoundationColumn + 1> pile_x_{};
+  std::array<Integer, kDepthRows + 1> depth_y_{};
+  shell::RankWords rank_names_{};
 };
 
 }  // namespace canfield

@@ -1,4 +1,4 @@
-// Grand Duchess plugged into the shell: the screen of a deal and the key loops that keep it.
+// Grand Duchess plugged into the shell: its deal, its score and the drawing of what each key did.
 #pragma once
 
 #include <array>
@@ -33,10 +33,10 @@ class DuchessGame : public shell::Game {
   void draw_tableau_play(const shell::Shell& shell, const TableauPlay& play) const;
   void draw_reserve_play(const shell::Shell& shell, const ReservePlay& play) const;
 
-  DuchessTable table;
-  std::array<Integer, kFoundations + 1> slot_x{};
-  std::array<Integer, kReserveCapacity + 1> spread_x{};
-  Integer foundation_y = 0, tableau_y = 0, spread_y = 0;
+  DuchessTable table_;
+  std::array<Integer, kFoundations + 1> slot_x_{};
+  std::array<Integer, kReserveCapacity + 1> spread_x_{};
+  Integer foundation_y_ = 0, tableau_y_ = 0, spread_y_ = 0;
 };
 
 }  // namespace duchess

@@ -1,4 +1,4 @@
-// Frog plugged into the shell: the screen of a deal and the play loop that keeps it current.
+// Frog plugged into the shell: its deal, its counts and the drawing of what each key did.
 #pragma once
 
 #include <array>
@@ -28,11 +28,11 @@ class FrogGame : public shell::Game {
   void draw(const shell::Shell& shell, const FrogTable& before, const Move& move) const;
   void draw_pick_up(const shell::Shell& shell, Integer card) const;
 
-  FrogTable table;
-  std::array<Integer, kFoundations + 1> slot_x{};
-  Integer foundation_y = 0, pile_y = 0;
-  shell::RankWords rank_words{};
-  shell::SuitWords suit_names{};
+  FrogTable table_;
+  std::array<Integer, kFoundations + 1> slot_x_{};
+  Integer foundation_y_ = 0, pile_y_ = 0;
+  shell::RankWords rank_words_{};
+  shell::SuitWords suit_names_{};
 };
 
 }  // namespace frog

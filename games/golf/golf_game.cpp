@@ -1,4 +1,4 @@
-// Golf's drawing and play loop: each command changes the table by the rules, then the screen.
+// Golf's screen: the deal, the counts, and what each command did, drawn in the order it shows.
 #include "golf_game.h"
 
 #include "golf_messages.h"
@@ -14,9 +14,9 @@ constexpr int kLineColour = 1;
 }  // namespace
 
 void GolfGame::prepare(shell::Shell&) {
-  for (int c = 1; c <= kColumns; ++c) column_x[c] = static_cast<Integer>(40 * c - 26);
-  for (int d = 1; d <= kDepths; ++d) row_y[d] = static_cast<Integer>(20 * d - 5);
-  rank_names = shell::kRankNames;
+  for (int c = 1; c <= kColumns; ++c) column_x_[c] = static_cast<Integer>(40 * c - 26);
+  for (int d = 1; d <= kDepths; ++d) row_y_[d] = static_cast<Integer>(20 * d - 5);
+  rank_names_ = shell::kRankNames;
 }
 
 void GolfGame::draw_layout(const shell::Shell& shell) const {
@@ -41,38 +41,39 @@ void GolfGame::draw_layout(const shell::Shell& shell) const {
 }
 
 void GolfGame::draw_cursor(const shell::Shell& shell, Integer column) const {
-  shell.draw_arrow_image(column_x[column] + kCursorOffsetX, kCursorY);
+  shell.draw_arrow_image(column_x_[column] + kCursorOffsetX, kCursorY);
 }
 
 void GolfGame::deal(shell::Shell& shell) {
-  golf::deal(shell.deck(), table);
+  golf::deal(shell.deck(), table_);
   draw_layout(shell);
   // The cards go down in the order they are dealt, each row overlapping the one above.
   for (int d = 1; d <= kDepths; ++d) {
-    for (int c = 1; c <= kColumns; ++c) shell.put_card(table.tableau[c][d], column_x[c], row_y[d]);
+    for (int c = 1; c <= kColumns; ++c)
+      shell.put_card(table_.tableau[c][d], column_x_[c], row_y_[d]);
   }
-  shell.put_card(table.deck[kFoundationPosition], kFoundationX, kFoundationY);
-  draw_cursor(shell, table.cursor_column);
+  shell.put_card(table_.deck[kFoundationPosition], kFoundationX, kFoundationY);
+  draw_cursor(shell, table_.cursor_column);
 }
 
 void GolfGame::write_counts(const shell::Shell&) const {
   // Each number's leading blank covers the last dot of its label.
   platform::locate(20, 11);
-  platform::write_number(played(table));
+  platform::write_number(played(table_));
   platform::locate(21, 11);
-  platform::write_number(in_hand(table));
+  platform::write_number(in_hand(table_));
   platform::locate(22, 11);
-  platform::write_number(score(table));
+  platform::write_number(score(table_));
 }
 
 bool GolfGame::won() const {
-  return score(table) == 0;
+  return score(table_) == 0;
 }
 
 shell::KeyResult GolfGame::play_key(shell::Shell& shell, const Text& key) {
-  const GolfTable before = table;
+  const GolfTable before = table_;
   const Outcome outcome = command(before, key);
-  table = outcome.table;
+  table_ = outcome.table;
   draw(shell, before, outcome.move);
   return {outcome.refusal, outcome.next};
 }
@@ -83,16 +84,16 @@ void GolfGame::draw(const shell::Shell& shell, const GolfTable& before, const Mo
       break;
     case Move::Kind::Cursor:
       draw_cursor(shell, before.cursor_column);
-      draw_cursor(shell, table.cursor_column);
+      draw_cursor(shell, table_.cursor_column);
       break;
     case Move::Kind::Foundation: {
       const Play& play = move.play;
       shell.put_card(play.card, kFoundationX, kFoundationY);
-      const Integer x = column_x[play.column], y = row_y[play.depth];
+      const Integer x = column_x_[play.column], y = row_y_[play.depth];
       platform::fill_box(x, y, x + kCardRight, y + kCardBottom, 0);
       // The erased card took the lower rows of the one above with it.
-      if (table.pile_count[play.column] > 0) {
-        shell.put_card(table.tableau[play.column][play.depth - 1], x, row_y[play.depth - 1]);
+      if (table_.pile_count[play.column] > 0) {
+        shell.put_card(table_.tableau[play.column][play.depth - 1], x, row_y_[play.depth - 1]);
       }
       break;
     }
@@ -103,7 +104,7 @@ void GolfGame::draw(const shell::Shell& shell, const GolfTable& before, const Mo
 }
 
 shell::MessageLines GolfGame::message(Integer code) const {
-  return message_lines(code, table, rank_names);
+  return message_lines(code, table_, rank_names_);
 }
 
 }  // namespace golf

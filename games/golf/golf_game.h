@@ -1,4 +1,4 @@
-// Golf plugged into the shell: the screen of a deal and the play loop that keeps it current.
+// Golf plugged into the shell: its deal, its counts and the drawing of what each key did.
 #pragma once
 
 #include <array>
@@ -24,10 +24,10 @@ class GolfGame : public shell::Game {
   void draw_cursor(const shell::Shell& shell, Integer column) const;
   void draw(const shell::Shell& shell, const GolfTable& before, const Move& move) const;
 
-  GolfTable table;
-  std::array<Integer, kColumns + 1> column_x{};
-  std::array<Integer, kDepths + 1> row_y{};
-  shell::RankWords rank_names{};
+  GolfTable table_;
+  std::array<Integer, kColumns + 1> column_x_{};
+  std::array<Integer, kDepths + 1> row_y_{};
+  shell::RankWords rank_names_{};
 };
 
 }  // namespace golf

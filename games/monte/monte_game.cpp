@@ -29,8 +29,8 @@ void write_at(int row, int column, const Text& text) {
 }  // namespace
 
 void MonteGame::prepare(shell::Shell&) {
-  for (int c = 1; c <= kColumns; ++c) board_x[c] = static_cast<Integer>(40 * c - 30);
-  for (int r = 1; r <= kRows; ++r) board_y[r] = static_cast<Integer>(36 * r - 28);
+  for (int c = 1; c <= kColumns; ++c) board_x_[c] = static_cast<Integer>(40 * c - 30);
+  for (int r = 1; r <= kRows; ++r) board_y_[r] = static_cast<Integer>(36 * r - 28);
 }
 
 void MonteGame::draw_layout(const shell::Shell& shell) const {
@@ -54,37 +54,38 @@ void MonteGame::draw_layout(const shell::Shell& shell) const {
 }
 
 void MonteGame::draw_cursor(const shell::Shell& shell, const MonteTable& at) const {
-  shell.draw_arrow_image(board_x[at.cursor_col] + kCursorOffsetX,
-                         board_y[at.cursor_row] + kCursorOffsetY);
+  shell.draw_arrow_image(board_x_[at.cursor_col] + kCursorOffsetX,
+                         board_y_[at.cursor_row] + kCursorOffsetY);
 }
 
 void MonteGame::deal(shell::Shell& shell) {
-  monte::deal(shell.deck(), table);
+  monte::deal(shell.deck(), table_);
   draw_layout(shell);
   for (int r = 1; r <= kRows; ++r) {
-    for (int c = 1; c <= kColumns; ++c) shell.put_card(table.board[r][c], board_x[c], board_y[r]);
+    for (int c = 1; c <= kColumns; ++c)
+      shell.put_card(table_.board[r][c], board_x_[c], board_y_[r]);
   }
-  draw_cursor(shell, table);
+  draw_cursor(shell, table_);
 }
 
 void MonteGame::write_counts(const shell::Shell&) const {
   platform::locate(kHandRow, kCountColumn);
-  platform::write_number(hand_count(table));
+  platform::write_number(hand_count(table_));
   platform::locate(kBoardRow, kCountColumn);
-  platform::write_number(board_count(table));
+  platform::write_number(board_count(table_));
   platform::locate(kScoreRow, kCountColumn);
-  platform::write_number(score(table));
+  platform::write_number(score(table_));
 }
 
 bool MonteGame::won() const {
-  return monte::won(table);
+  return monte::won(table_);
 }
 
 shell::KeyResult MonteGame::play_key(shell::Shell& shell, const Text& key) {
-  const MonteTable before = table;
+  const MonteTable before = table_;
   const Outcome outcome = command(before, key);
-  table = outcome.table;
-  last_move = outcome.move;
+  table_ = outcome.table;
+  last_move_ = outcome.move;
   draw(shell, before, outcome.move);
   return {outcome.refusal, outcome.next};
 }
@@ -95,7 +96,7 @@ void MonteGame::draw(const shell::Shell& shell, const MonteTable& before, const 
       break;
     case Move::Kind::Cursor:
       draw_cursor(shell, before);
-      draw_cursor(shell, table);
+      draw_cursor(shell, table_);
       break;
     case Move::Kind::Mark:
       draw_mark(shell, move.mark);
@@ -107,7 +108,7 @@ void MonteGame::draw(const shell::Shell& shell, const MonteTable& before, const 
 }
 
 void MonteGame::draw_mark_frame(const Mark& mark) const {
-  const int x = board_x[mark.col], y = board_y[mark.row];
+  const int x = board_x_[mark.col], y = board_y_[mark.row];
   const int right = x + kCardRight, bottom = y + kCardBottom;
   platform::draw_line(x, y, right, y, kMarkColour, kMarkStyle);
   platform::draw_line(x, bottom, right, bottom, kMarkColour, kMarkStyle);
@@ -117,12 +118,12 @@ void MonteGame::draw_mark_frame(const Mark& mark) const {
 
 void MonteGame::restore_frame(const shell::Shell& shell, const Mark& mark) const {
   // The card is a solid block of the card colour, so its own edge is that colour again.
-  const int x = board_x[mark.col], y = board_y[mark.row];
+  const int x = board_x_[mark.col], y = board_y_[mark.row];
   platform::draw_box(x, y, x + kCardRight, y + kCardBottom, shell.state().card_colour);
 }
 
 void MonteGame::remove_card(const Mark& mark) const {
-  const int x = board_x[mark.col], y = board_y[mark.row];
+  const int x = board_x_[mark.col], y = board_y_[mark.row];
   platform::fill_box(x, y, x + kCardRight, y + kCardBottom, 0);
 }
 
@@ -131,38 +132,38 @@ void MonteGame::draw_mark(const shell::Shell& shell, MarkOutcome outcome) const 
     case MarkOutcome::NoCard:
       break;
     case MarkOutcome::FirstMarked:
-      draw_mark_frame(table.first_mark);
+      draw_mark_frame(table_.first_mark);
       break;
     case MarkOutcome::NotEqual:
     case MarkOutcome::NotAdjacent:
     case MarkOutcome::SamePlace:
       // The frames stay on show with the complaint; after_message restores them.
-      draw_mark_frame(table.second_mark);
+      draw_mark_frame(table_.second_mark);
       break;
     case MarkOutcome::Removed:
-      draw_mark_frame(table.second_mark);
-      restore_frame(shell, table.first_mark);
-      restore_frame(shell, table.second_mark);
-      remove_card(table.first_mark);
-      remove_card(table.second_mark);
+      draw_mark_frame(table_.second_mark);
+      restore_frame(shell, table_.first_mark);
+      restore_frame(shell, table_.second_mark);
+      remove_card(table_.first_mark);
+      remove_card(table_.second_mark);
       break;
   }
 }
 
 void MonteGame::after_message(shell::Shell& shell) {
-  if (last_move.kind != Move::Kind::Mark) return;
-  switch (last_move.mark) {
+  if (last_move_.kind != Move::Kind::Mark) return;
+  switch (last_move_.mark) {
     case MarkOutcome::NotEqual:
       DELAY(kMismatchExtraSeconds);
-      restore_frame(shell, table.first_mark);
-      restore_frame(shell, table.second_mark);
+      restore_frame(shell, table_.first_mark);
+      restore_frame(shell, table_.second_mark);
       break;
     case MarkOutcome::NotAdjacent:
-      restore_frame(shell, table.first_mark);
-      restore_frame(shell, table.second_mark);
+      restore_frame(shell, table_.first_mark);
+      restore_frame(shell, table_.second_mark);
       break;
     case MarkOutcome::SamePlace:
-      restore_frame(shell, table.second_mark);
+      restore_frame(shell, table_.second_mark);
       break;
     default:
       break;
@@ -171,14 +172,14 @@ void MonteGame::after_message(shell::Shell& shell) {
 
 void MonteGame::draw_next_cards(const shell::Shell& shell) const {
   // The whole board with the cursor's gap above its first row: cursor and frames go too.
-  platform::fill_box(board_x[1] - 1, board_y[1] + kCursorOffsetY,
-                     board_x[kColumns] + kCardRight + 1, board_y[kRows] + kCardBottom + 1, 0);
+  platform::fill_box(board_x_[1] - 1, board_y_[1] + kCursorOffsetY,
+                     board_x_[kColumns] + kCardRight + 1, board_y_[kRows] + kCardBottom + 1, 0);
   for (int r = 1; r <= kRows; ++r) {
     for (int c = 1; c <= kColumns; ++c) {
-      if (table.board[r][c] != 0) shell.put_card(table.board[r][c], board_x[c], board_y[r]);
+      if (table_.board[r][c] != 0) shell.put_card(table_.board[r][c], board_x_[c], board_y_[r]);
     }
   }
-  draw_cursor(shell, table);
+  draw_cursor(shell, table_);
 }
 
 shell::MessageLines MonteGame::message(Integer code) const {

@@ -1,4 +1,4 @@
-// Monte Carlo plugged into the shell: the screen of a deal and the key loop that keeps it current.
+// Monte Carlo plugged into the shell: its deal, its counts and the drawing of what each key did.
 #pragma once
 
 #include <array>
@@ -29,10 +29,10 @@ class MonteGame : public shell::Game {
   void restore_frame(const shell::Shell& shell, const Mark& mark) const;
   void remove_card(const Mark& mark) const;
 
-  MonteTable table;
-  Move last_move;  // for what stays to be drawn after its timed message
-  std::array<Integer, kColumns + 1> board_x{};
-  std::array<Integer, kRows + 1> board_y{};
+  MonteTable table_;
+  Move last_move_;  // for what stays to be drawn after its timed message
+  std::array<Integer, kColumns + 1> board_x_{};
+  std::array<Integer, kRows + 1> board_y_{};
 };
 
 }  // namespace monte
