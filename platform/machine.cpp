@@ -42,6 +42,7 @@ std::string utf8(char32_t code) {
 }
 
 void log_exit_at_end() {
+  Machine::get().journal().flush();
   Machine::get().flush_log();
 }
 
@@ -56,7 +57,7 @@ Machine& Machine::get() {
 Machine::Machine() : settings_(Settings::from_environment()), program_file_(own_file_name()) {
   out_dir_ = settings_.out_dir;
   open_log();
-  log("start " + escape_for_log(program_file_));
+  if (!settings_.journal_goto) log("start " + escape_for_log(program_file_));
   choose_backend();
   std::atexit(log_exit_at_end);
 }
@@ -69,9 +70,10 @@ void Machine::open_log() {
 
 void Machine::choose_backend() {
   headless_ = settings_.headless;
+  journal_.start(*this, !headless_);
   if (!headless_) {
 #if CARDKIT_WITH_WINDOW
-    backend_ = make_window_backend(program_file_);
+    backend_ = make_window_backend(program_file_, journal_.replays_at_start());
     return;
 #else
     std::fprintf(stderr, "%s: this build has no window; set CARDKIT_DISPLAY=headless\n",
@@ -117,7 +119,7 @@ void Machine::show_if_changed() {
 }
 
 void Machine::log(std::string_view line) {
-  if (!log_file_) return;
+  if (!log_file_ || journal_.quiet()) return;
   std::fwrite(line.data(), 1, line.size(), log_file_);
   std::fputc('\n', log_file_);
 }

@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "backend.h"
+#include "journal/journal.h"
 #include "screen.h"
 #include "settings.h"
 
@@ -27,6 +28,7 @@ class Machine {
   int pen_x = 160, pen_y = 100, pen_colour = 3;
 
   Backend& backend() { return *backend_; }
+  Journal& journal() { return journal_; }
   const Settings& settings() const { return settings_; }
   bool headless() const { return headless_; }
   bool adapter_can_remap() const { return adapter_can_remap_; }
@@ -56,6 +58,7 @@ class Machine {
   void choose_backend();
   Settings settings_;
   std::unique_ptr<Backend> backend_;
+  Journal journal_;
   Screen shown_;  // what the back end was last shown
   bool headless_ = false;
   bool adapter_can_remap_ = true;
@@ -65,6 +68,10 @@ class Machine {
   std::string out_dir_;
   std::FILE* log_file_ = nullptr;
 };
+
+// Ends the program without it having asked to: the script or the window ended it, or the
+// machine failed. Its journal stays, so that the next start resumes.
+[[noreturn]] void finish_program(int status);
 
 // `text` with quotes and backslashes escaped, CR and LF as \r \n, other bytes outside printable
 // ASCII as \xNN: the form of texts in events.log.
