@@ -408,7 +408,7 @@ TEST(DuchessQuestion, WaitsAsAStateOfTheTableUntilDOrU) {
     EXPECT_EQ(out.next, shell::Next::KeyWait);
     EXPECT_EQ(out.table.question, source);
     EXPECT_EQ(out.table.foundation_top, table.foundation_top) << "nothing is played yet";
-    for (const std::string& other : {std::string("q"), std::string("f"), extended(75)}) {
+    for (const std::string& other : {std::string("q"), std::string("f"), key_cases::extended(75)}) {
       const Outcome again = command(out.table, other);
       EXPECT_EQ(again.move.kind, Move::Kind::Question) << other;
       EXPECT_EQ(again.next, shell::Next::KeyWait);
