@@ -15,6 +15,7 @@ struct Key {
   std::uint8_t character = 0;
   std::uint8_t scan_code = 0;
   std::string answer() const;  // one byte, or a zero byte and the scan code
+  bool operator==(const Key&) const = default;
 };
 
 class Backend {

@@ -2,6 +2,7 @@
 #include "machine.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -50,6 +51,27 @@ void log_exit_at_end() {
   Machine::get().flush_log();
 }
 
+// The signal that asked the program to end, 0 while none has.
+volatile std::sig_atomic_t g_ending_signal = 0;
+
+void note_ending_signal(int number) {
+  g_ending_signal = number;
+}
+
+// The signals that end a program from outside are taken in and acted on at the next wait, so
+// that the end is logged and a file being written is finished first. A signal the parent
+// ignores (nohup) stays ignored.
+void catch_ending_signals() {
+  for (const int number : {SIGTERM, SIGINT, SIGHUP}) {
+    struct sigaction current{};
+    if (sigaction(number, nullptr, &current) == 0 && current.sa_handler == SIG_IGN) continue;
+    struct sigaction action{};
+    action.sa_handler = note_ending_signal;
+    sigemptyset(&action.sa_mask);
+    sigaction(number, &action, nullptr);
+  }
+}
+
 }  // namespace
 
 Machine& Machine::get() {
@@ -62,7 +84,9 @@ Machine::Machine() : program_file_(own_file_name()) {
   out_dir_ = setting("CARDKIT_OUT");
   open_log();
   log("start " + program_file_);
+  catch_ending_signals();
   choose_backend();
+  read_random_setting();
   std::atexit(log_exit_at_end);
 }
 
@@ -92,6 +116,11 @@ void Machine::choose_backend() {
   else if (!adapter.empty() && adapter != "ega")
     log("error bad CARDKIT_ADAPTER " + escape_for_log(adapter));
 
+}
+
+// Scripted random numbers serve a window too, so that a run in a window can deal the same cards
+// as one on the headless machine.
+void Machine::read_random_setting() {
   const std::string random_file = setting("CARDKIT_RANDOM");
   if (!random_file.empty()) {
     std::ifstream in(random_file, std::ios::binary);
@@ -139,6 +168,34 @@ void Machine::export_state_for_replace() {
   if (random_script)
     setenv("CARDKIT_RANDOM_POS", std::to_string(random_script->offset()).c_str(), 1);
   flush_log();
+}
+
+void Machine::finish(Ending how, int value) {
+  // The headless machine takes its own snapshots; a window leaves the last picture behind
+  // (when asked to) so that both back ends can be compared.
+  if (!headless_) snapshot("end");
+  int status = value;
+  switch (how) {
+    case Ending::Program:
+      break;
+    case Ending::ScriptUsedUp:
+      log("end");
+      break;
+    case Ending::WindowClosed:
+      log("close");
+      break;
+    case Ending::Signal:
+      log("signal " + std::to_string(value));
+      status = 128 + value;
+      break;
+  }
+  if (how != Ending::Signal) log("exit " + std::to_string(status));
+  flush_log();
+  std::exit(status);
+}
+
+void Machine::end_if_signalled() {
+  if (const int number = g_ending_signal) finish(Ending::Signal, number);
 }
 
 std::string escape_for_log(std::string_view text) {

@@ -17,6 +17,15 @@
 
 namespace platform {
 
+// How a run of a program ends. events.log tells these apart, so that whatever reads it (a test,
+// a journal) knows a program that ended itself from one that was ended from outside.
+enum class Ending {
+  Program,       // the program ended itself: `exit STATUS`
+  ScriptUsedUp,  // the headless key script ran out: `end`, then `exit 0`
+  WindowClosed,  // the player closed the window: `close`, then `exit 0`
+  Signal,        // SIGTERM, SIGINT or SIGHUP: `signal N`, and status 128 + N
+};
+
 class Machine {
  public:
   static Machine& get();
@@ -48,10 +57,18 @@ class Machine {
   // Environment for the program that replaces this one (positions in the scripts, clock).
   void export_state_for_replace();
 
+  // Ends the program the way `how` says; `value` is the exit status, or the signal's number.
+  // A window leaves its last picture behind as the snapshot `end`.
+  [[noreturn]] void finish(Ending how, int value);
+  // Called wherever a program waits (keyboard and clock reads): a SIGTERM, SIGINT or SIGHUP
+  // received meanwhile ends the program here, between two of its steps, never inside one.
+  void end_if_signalled();
+
  private:
   Machine();
   void open_log();
   void choose_backend();
+  void read_random_setting();
   std::unique_ptr<Backend> backend_;
   Screen shown_;  // what the back end was last shown
   bool headless_ = false;

@@ -27,6 +27,7 @@ std::string format_number(double value) {
 // machine.
 std::int64_t read_clock() {
   Machine& machine = Machine::get();
+  machine.end_if_signalled();
   machine.show_if_changed();
   const std::int64_t now = machine.backend().now_microseconds();
   machine.backend().after_clock_read();
@@ -95,6 +96,7 @@ bool remap_colour(int number, int display_colour) {
 
 std::string read_key() {
   Machine& machine = Machine::get();
+  machine.end_if_signalled();
   machine.show_if_changed();
   const std::optional<Key> key = machine.backend().poll_key();
   if (!key) return {};
@@ -165,13 +167,7 @@ void replace_program(std::string_view name) {
 }
 
 void end_program(int status) {
-  Machine& machine = Machine::get();
-  // The headless machine takes its own snapshots; a window leaves the last picture behind
-  // (when asked to) so that both back ends can be compared.
-  if (!machine.headless()) machine.snapshot("end");
-  machine.log("exit " + std::to_string(status));
-  machine.flush_log();
-  std::exit(status);
+  Machine::get().finish(Ending::Program, status);
 }
 
 void seed_random(int seed) {

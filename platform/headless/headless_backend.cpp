@@ -88,8 +88,7 @@ std::optional<Key> HeadlessBackend::poll_key() {
     std::optional<ScriptItem> item = script_.next();
     if (!item) {
       machine_.snapshot("end");
-      machine_.log("end");
-      end_program(0);
+      machine_.finish(Ending::ScriptUsedUp, 0);
     }
     switch (item->kind) {
       case ScriptItem::Kind::Key:
