@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds CARDHALL and runs the whole test suite: the normal build, the sanitizer build
-# (AddressSanitizer + UndefinedBehaviorSanitizer), and the window smoke test under Xvfb.
+# (AddressSanitizer + UndefinedBehaviorSanitizer), the window smoke test and the whole chain of
+# programs in a window under Xvfb.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/packages.sh
@@ -22,4 +23,6 @@ ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   run_suite build-sanitize -DCMAKE_BUILD_TYPE=Debug -DCARDHALL_SANITIZE=ON
 echo "== window smoke test under Xvfb =="
 scripts/window-smoke-test.sh build-test
+echo "== the whole chain in a window under Xvfb =="
+scripts/window-chain-test.sh build-test
 echo "All tests passed."

@@ -158,9 +158,10 @@ void Machine::snapshot(std::string_view name) {
   for (char& c : file_name)
     if (c == '/' || c == '\\' || c == '\0') c = '_';
   if (file_name.empty() || file_name.front() == '.') file_name.insert(0, "snap");
+  // Logged once written, so that whoever waits for the event finds the files whole.
+  const bool written = write_snapshot(screen, out_dir_, file_name);
   log("snap " + std::string(name));
-  if (!write_snapshot(screen, out_dir_, file_name))
-    log("error cannot write snapshot " + escape_for_log(name));
+  if (!written) log("error cannot write snapshot " + escape_for_log(name));
 }
 
 void Machine::export_state_for_replace() {
