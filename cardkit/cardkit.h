@@ -1,9 +1,5 @@
-// The one public header of the cardkit library: the machine's services and the card routines.
-//
-// Two layers live here. `platform::` is the emulated PC every program runs on (screen, text
-// writer, keyboard, clock, tone, files, program start, random numbers); it has a window back end
-// and a headless back end and the programs cannot tell them apart. The upper-case routines below
-// it are the card library proper; they reach the machine only through `platform::`.
+// The one public header of the cardkit library: the card routines, and beneath them the
+// emulated PC's services (platform.h), which they reach only through `platform::`.
 //
 // Conventions: integers of the games are 16-bit (`Integer`); texts are byte strings of the PC
 // character set; flags are -1 for true and 0 for false; text rows and columns count from 1;
@@ -12,114 +8,10 @@
 
 #include <array>
 #include <cstdint>
-#include <optional>
-#include <span>
 #include <string>
-#include <string_view>
 #include <vector>
 
-namespace platform {
-
-// ---- Screen modes and colours -------------------------------------------------------------
-
-// 320 x 200, four colour numbers, 40 x 25 text grid. Clears the screen, sets background 0 and
-// palette 1 (the mode's default), undoes any re-mapping, puts the text cursor at (1, 1).
-void screen_graphics();
-// 80 x 25 text screen with sixteen colours. Clears it, colours 7 on 0, border 0, cursor shown.
-void screen_text();
-// Graphics screen: background display colour (0..15) and palette 0 or 1.
-void set_graphics_colours(int background, int palette);
-// Show colour number `number` as display colour `display_colour`. Returns false, changing
-// nothing, when the adapter cannot re-map colours.
-bool remap_colour(int number, int display_colour);
-
-// ---- Drawing on the graphics screen (clipped to the screen; off-screen parts are dropped) ---
-
-void set_pixel(int x, int y, int colour);
-int get_pixel(int x, int y);  // 0 off the screen
-// A line with both ends included; `style` is a 16-bit mask, bit 15 first, repeating.
-void draw_line(int x1, int y1, int x2, int y2, int colour, std::uint16_t style = 0xFFFF);
-void draw_box(int x1, int y1, int x2, int y2, int colour);  // outline
-void fill_box(int x1, int y1, int x2, int y2, int colour);  // filled
-// Flood fill from (x, y) of the region bounded by `border`, with a colour or with a tile
-// pattern (byte k is row k of a 4-pixel cell, two bits a pixel from the most significant pair).
-void flood_fill(int x, int y, int colour, int border);
-void flood_fill_tile(int x, int y, std::string_view tile, int border);
-
-// Copy of a screen rectangle. The layout of the words is private to these two routines.
-int image_words(int x1, int y1, int x2, int y2);  // words a copy of this rectangle needs
-void copy_image(int x1, int y1, int x2, int y2, std::span<std::int16_t> buffer);
-enum class PutMode { Replace, Xor };
-void put_image(int x, int y, std::span<const std::int16_t> buffer, PutMode mode);
-
-// The turtle-graphics language: U D L R E F G H n, B prefix, M x,y, C n. The pen position and
-// colour persist between calls; screen_graphics() puts the pen at the screen's centre, colour 3.
-void turtle(std::string_view commands);
-
-// ---- Text writer (both screens) -----------------------------------------------------------
-
-void locate(int row, int column);
-int cursor_row();
-int cursor_column();
-void show_cursor(bool visible);
-// Writes by the wrap rule: a text that does not fit into the rest of the row, but fits on a row,
-// starts at column 1 of the next row. Character 13 is a line end, character 29 steps one column
-// left; every other byte is drawn as its glyph.
-void write_text(std::string_view text);
-void write_line(std::string_view text = {});  // the text, then a line end
-// The signed number form: a blank or '-', the digits, one trailing blank.
-void write_number(int value);
-std::string signed_number_text(int value);
-void clear_screen();
-// Text screen colours (0..15) for what is written and cleared next, and the border.
-void set_text_colours(int foreground, int background);
-void set_border(int colour);
-
-// ---- Keyboard -----------------------------------------------------------------------------
-
-// One key without waiting: "" when none is pending, one byte for a character, or a zero byte
-// and the scan code for an extended key. Keys come in typing order.
-std::string read_key();
-// Empties the texts of F1 to F10 so that they never insert letters.
-void clear_function_keys();
-
-// ---- Clock --------------------------------------------------------------------------------
-
-inline constexpr double kTicksPerSecond = 18.2;
-double clock_seconds();  // seconds since midnight, in whole clock ticks
-struct TimeOfDay {
-  int hours, minutes, seconds;
-};
-TimeOfDay time_of_day();
-std::string time_text();  // "HH:MM:SS"
-std::string date_text();  // "MM-DD-YYYY"
-
-// ---- Tone ---------------------------------------------------------------------------------
-
-void tone(double hertz, double ticks);  // does not block
-
-// ---- Files in the current directory (names match without regard to letter case) -----------
-
-bool is_ordinary_file(std::string_view name);
-// The first `max_items` items: leading blanks skipped, an item ends at a comma or line end,
-// double quotes enclose an item. nullopt when the file cannot be opened.
-std::optional<std::vector<std::string>> read_items(std::string_view name, int max_items);
-// Replaces the file with `line` and CR LF, never leaving it half-written. False on failure.
-bool write_text_line(std::string_view name, std::string_view line);
-
-// ---- Programs -----------------------------------------------------------------------------
-
-// Replaces the running program by the program file `name` of the current directory. Returns
-// only when that fails.
-void replace_program(std::string_view name);
-[[noreturn]] void end_program(int status);
-
-// ---- Random numbers -----------------------------------------------------------------------
-
-void seed_random(int seed);
-double random_unit();  // uniform on [0, 1)
-
-}  // namespace platform
+#include "platform.h"
 
 // ---- The card library -------------------------------------------------------------------------
 // Plain routines, every argument by reference in a fixed order, results only through arguments.

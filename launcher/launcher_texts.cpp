@@ -45,18 +45,18 @@ std::string padded(std::string text, std::size_t width) {
 }  // namespace
 
 std::vector<std::string> menu_names() {
-  return {"Canfield",
-          "Golf",
-          "Monte Carlo",
-          "Grand Duchess",
-          "Frog",
-          "Monitor Configuration",
-          "Registration Info",
-          "Exit, Return to DOS"};
+  std::vector<std::string> names;
+  for (const game_registry::Game& game : game_registry::kGames) names.emplace_back(game.title);
+  for (const char* own : {"Monitor Configuration", "Registration Info", "Exit, Return to DOS"})
+    names.emplace_back(own);
+  return names;
 }
 
 std::vector<std::string> program_names() {
-  return {"CANFIELD.EXE", "GOLF.EXE", "MONTE.EXE", "DUCHESS.EXE", "FROG.EXE"};
+  std::vector<std::string> files;
+  for (const game_registry::Game& game : game_registry::kGames)
+    files.emplace_back(game.program_file);
+  return files;
 }
 
 std::string credit_text() {

@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <vector>
 
-#include "cardkit.h"
 #include "machine.h"
+#include "platform.h"
 
 namespace platform {
 namespace {

@@ -9,8 +9,8 @@
 
 #include <cstdio>
 
-#include "cardkit.h"
 #include "machine.h"
+#include "platform.h"
 
 namespace platform {
 namespace {

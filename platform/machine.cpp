@@ -8,10 +8,11 @@
 #include <fstream>
 #include <iterator>
 
-#include "cardkit.h"
 #include "font/cp437.h"
 #include "headless/headless_backend.h"
 #include "headless/random_script.h"
+#include "platform.h"
+#include "settings.h"
 #include "snapshot.h"
 #if CARDKIT_WITH_WINDOW
 #include "window/window_backend.h"
@@ -19,11 +20,6 @@
 
 namespace platform {
 namespace {
-
-std::string setting(const char* name) {
-  const char* value = std::getenv(name);
-  return value ? value : "";
-}
 
 std::string own_file_name() {
   std::string name = program_invocation_name ? program_invocation_name : "";
@@ -63,9 +59,9 @@ void note_ending_signal(int number) {
 // ignores (nohup) stays ignored.
 void catch_ending_signals() {
   for (const int number : {SIGTERM, SIGINT, SIGHUP}) {
-    struct sigaction current{};
+    struct sigaction current {};
     if (sigaction(number, nullptr, &current) == 0 && current.sa_handler == SIG_IGN) continue;
-    struct sigaction action{};
+    struct sigaction action {};
     action.sa_handler = note_ending_signal;
     sigemptyset(&action.sa_mask);
     sigaction(number, &action, nullptr);
@@ -80,8 +76,8 @@ Machine& Machine::get() {
   return *machine;
 }
 
-Machine::Machine() : program_file_(own_file_name()) {
-  out_dir_ = setting("CARDKIT_OUT");
+Machine::Machine() : settings_(Settings::from_environment()), program_file_(own_file_name()) {
+  out_dir_ = settings_.out_dir;
   open_log();
   log("start " + program_file_);
   catch_ending_signals();
@@ -97,7 +93,7 @@ void Machine::open_log() {
 }
 
 void Machine::choose_backend() {
-  headless_ = setting("CARDKIT_DISPLAY") == "headless";
+  headless_ = settings_.headless;
   if (!headless_) {
 #if CARDKIT_WITH_WINDOW
     backend_ = make_window_backend(program_file_);
@@ -110,24 +106,22 @@ void Machine::choose_backend() {
   }
   backend_ = std::make_unique<HeadlessBackend>(*this);
 
-  const std::string adapter = setting("CARDKIT_ADAPTER");
+  const std::string& adapter = settings_.adapter;
   if (adapter == "cga")
     adapter_can_remap_ = false;
   else if (!adapter.empty() && adapter != "ega")
     log("error bad CARDKIT_ADAPTER " + escape_for_log(adapter));
-
 }
 
 // Scripted random numbers serve a window too, so that a run in a window can deal the same cards
 // as one on the headless machine.
 void Machine::read_random_setting() {
-  const std::string random_file = setting("CARDKIT_RANDOM");
+  const std::string& random_file = settings_.random_file;
   if (!random_file.empty()) {
     std::ifstream in(random_file, std::ios::binary);
     if (!in) log("error cannot read random numbers " + escape_for_log(random_file));
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    random_script = std::make_unique<RandomScript>(
-        std::move(text), std::strtoull(setting("CARDKIT_RANDOM_POS").c_str(), nullptr, 10));
+    random_script = std::make_unique<RandomScript>(std::move(text), settings_.random_position);
   }
 }
 
@@ -166,8 +160,7 @@ void Machine::snapshot(std::string_view name) {
 
 void Machine::export_state_for_replace() {
   backend_->prepare_replace();
-  if (random_script)
-    setenv("CARDKIT_RANDOM_POS", std::to_string(random_script->offset()).c_str(), 1);
+  if (random_script) hand_on_random_position(random_script->offset());
   flush_log();
 }
 

@@ -14,6 +14,7 @@
 
 #include "backend.h"
 #include "screen.h"
+#include "settings.h"
 
 namespace platform {
 
@@ -35,6 +36,7 @@ class Machine {
   int pen_x = 160, pen_y = 100, pen_colour = 3;
 
   Backend& backend() { return *backend_; }
+  const Settings& settings() const { return settings_; }
   bool headless() const { return headless_; }
   bool adapter_can_remap() const { return adapter_can_remap_; }
   const std::string& program_file() const { return program_file_; }
@@ -69,6 +71,7 @@ class Machine {
   void open_log();
   void choose_backend();
   void read_random_setting();
+  Settings settings_;
   std::unique_ptr<Backend> backend_;
   Screen shown_;  // what the back end was last shown
   bool headless_ = false;

@@ -2,20 +2,18 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
-#include "cardkit.h"
+#include "clock.h"
 #include "files.h"
 #include "headless/random_script.h"
 #include "machine.h"
+#include "platform.h"
 
 namespace platform {
 namespace {
-
-constexpr std::int64_t kMicrosecondsPerDay = 86400LL * 1000000;
 
 std::string format_number(double value) {
   char text[32];
@@ -109,17 +107,11 @@ void clear_function_keys() {
 }
 
 double clock_seconds() {
-  const std::int64_t of_day =
-      ((read_clock() % kMicrosecondsPerDay) + kMicrosecondsPerDay) % kMicrosecondsPerDay;
-  return std::floor(of_day / 1e6 * kTicksPerSecond) / kTicksPerSecond;
+  return clock_seconds_of(read_clock());
 }
 
 TimeOfDay time_of_day() {
-  const std::int64_t seconds =
-      (((read_clock() % kMicrosecondsPerDay) + kMicrosecondsPerDay) % kMicrosecondsPerDay) /
-      1000000;
-  return {static_cast<int>(seconds / 3600), static_cast<int>(seconds / 60 % 60),
-          static_cast<int>(seconds % 60)};
+  return time_of_day_of(read_clock());
 }
 
 std::string time_text() {
@@ -128,20 +120,9 @@ std::string time_text() {
 }
 
 std::string date_text() {
-  // Civil date from days since 1970-01-01.
-  const std::int64_t days = read_clock() / kMicrosecondsPerDay;
-  const std::int64_t z = days + 719468;
-  const std::int64_t era = (z >= 0 ? z : z - 146096) / 146097;
-  const int day_of_era = static_cast<int>(z - era * 146097);
-  const int year_of_era =
-      (day_of_era - day_of_era / 1460 + day_of_era / 36524 - day_of_era / 146096) / 365;
-  const int day_of_year = day_of_era - (365 * year_of_era + year_of_era / 4 - year_of_era / 100);
-  const int mp = (5 * day_of_year + 2) / 153;
-  const int day = day_of_year - (153 * mp + 2) / 5 + 1;
-  const int month = mp < 10 ? mp + 3 : mp - 9;
-  const std::int64_t year = year_of_era + era * 400 + (month <= 2);
+  const CivilDate today = civil_date_of(read_clock());
   char text[40];
-  std::snprintf(text, sizeof text, "%02d-%02d-%04lld", month, day, static_cast<long long>(year));
+  std::snprintf(text, sizeof text, "%02d-%02d-%04d", today.month, today.day, today.year);
   return text;
 }
 

@@ -2,9 +2,9 @@
 #include <algorithm>
 #include <string>
 
-#include "cardkit.h"
 #include "font/font.h"
 #include "machine.h"
+#include "platform.h"
 
 namespace platform {
 namespace {

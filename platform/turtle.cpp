@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cctype>
 
-#include "cardkit.h"
 #include "machine.h"
+#include "platform.h"
 
 namespace platform {
 namespace {

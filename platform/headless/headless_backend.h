@@ -22,12 +22,13 @@ class HeadlessBackend : public Backend {
   void prepare_replace() override;
 
  private:
+  // Moves the virtual clock on, saying once in the log when it has reached its last day.
+  void move_clock(std::int64_t microseconds);
+
   Machine& machine_;
   KeyScript script_;
   std::int64_t now_us_ = 0;
+  bool reported_clock_end_ = false;
 };
-
-// "YYYY-MM-DD HH:MM:SS" as microseconds since 1970-01-01 00:00:00, or nullopt.
-std::optional<std::int64_t> parse_clock_setting(std::string_view text);
 
 }  // namespace platform

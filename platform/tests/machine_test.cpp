@@ -39,16 +39,6 @@ TEST(SnapshotText, TextScreenDumpHoldsCharactersAttributesAndBorder) {
   EXPECT_NE(dump.find("\nborder 11\n"), std::string::npos);
 }
 
-TEST(Clock, SettingIsReadAsALocalDateAndTime) {
-  EXPECT_EQ(platform::parse_clock_setting("1970-01-01 00:00:00"), 0);
-  EXPECT_EQ(platform::parse_clock_setting("2000-01-01 12:00:00"), 946728000LL * 1000000);
-  EXPECT_EQ(platform::parse_clock_setting("2024-02-29 23:59:59"), 1709251199LL * 1000000);
-  for (const char* bad : {"", "2000-13-01 00:00:00", "2000-01-01 24:00:00", "2000-01-01", "noon",
-                          "2000-01-01 12:00:00x", "2001-02-29 12:00:00", "2000-04-31 12:00:00",
-                          "1900-02-29 12:00:00"})
-    EXPECT_FALSE(platform::parse_clock_setting(bad).has_value()) << bad;
-}
-
 // Keys and virtual time carry over when a program replaces itself: the stand-in under the
 // launcher's name is reached through a game's Q and takes the rest of the script.
 TEST(ProgramChain, ReplacedProgramGoesOnWithTheRestOfTheScript) {

@@ -3,10 +3,11 @@
 
 #include <cmath>
 
+#include "platform.h"
+
 namespace platform {
 namespace {
 
-constexpr double kTicksPerSecond = 18.2;
 constexpr double kLowestHertz = 20;
 constexpr double kHighestHertz = 20000;
 

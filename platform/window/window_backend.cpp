@@ -14,12 +14,13 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "../../cardkit/cardkit.h"
+#include "../clock.h"
 #include "../machine.h"
 #include "../render.h"
 #include "key_mapping.h"
 #include "key_queue.h"
 #include "local_clock.h"
+#include "platform.h"
 #include "quiet_stderr.h"
 #include "sharp_scale.h"
 #include "tone_player.h"
@@ -39,7 +40,6 @@ constexpr double kRefusedKeyHertz = 880.0;
 constexpr double kRefusedKeyTicks = 0.5;
 // The smallest window in which the picture stays readable.
 constexpr int kSmallestWidth = 320, kSmallestHeight = 240;
-constexpr std::int64_t kTickMicroseconds = 54'946;  // 1/18.2 s, rounded up
 
 // Set by a benchmark: the file to which the moment of the first picture shown is appended.
 constexpr const char* kFirstFrameVariable = "CARDKIT_BENCH_FIRST_FRAME";
@@ -141,7 +141,7 @@ class WindowBackend final : public Backend {
   void after_clock_read() override {
     const std::int64_t tick = tick_of(last_clock_microseconds_);
     if (tick == last_clock_tick_) {
-      sleep_microseconds(tick_start_microseconds(tick + 1) - local_microseconds());
+      sleep_microseconds(tick_start(tick + 1) - local_microseconds());
     } else {
       pump(0);
     }
@@ -202,15 +202,15 @@ class WindowBackend final : public Backend {
 
   static int milliseconds_to_next_tick() {
     const std::int64_t now = local_microseconds();
-    const std::int64_t left = tick_start_microseconds(tick_of(now) + 1) - now;
+    const std::int64_t left = tick_start(tick_of(now) + 1) - now;
     const int ms = static_cast<int>((left + 999) / 1000);
-    return ms < kShortestPollWaitMs ? ms + static_cast<int>(kTickMicroseconds / 1000) : ms;
+    return ms < kShortestPollWaitMs ? ms + static_cast<int>(kTickMicrosecondsRoundedUp / 1000) : ms;
   }
 
   // Sleeps at most one tick (a wall clock turned back must not stall the program), taking in
   // events meanwhile.
   void sleep_microseconds(std::int64_t microseconds) {
-    if (microseconds > kTickMicroseconds) microseconds = kTickMicroseconds;
+    if (microseconds > kTickMicrosecondsRoundedUp) microseconds = kTickMicrosecondsRoundedUp;
     using Clock = std::chrono::steady_clock;
     const Clock::time_point deadline = Clock::now() + std::chrono::microseconds(microseconds);
     for (;;) {
@@ -302,7 +302,8 @@ class WindowBackend final : public Backend {
       return;
     }
     SDL_Rect display{};
-    if (SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(window_), 0), &display) != 0) return;
+    if (SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(window_), 0), &display) != 0)
+      return;
     covering_ = true;
     SDL_SetWindowPosition(window_, display.x, display.y);
     SDL_SetWindowSize(window_, display.w, display.h);
@@ -325,7 +326,8 @@ class WindowBackend final : public Backend {
   void hold_real_size() {
     const std::optional<WindowSize> real = real_window_size(window_);
     if (!real) return;
-    WindowSize wanted{std::max(real->width, kSmallestWidth), std::max(real->height, kSmallestHeight)};
+    WindowSize wanted{std::max(real->width, kSmallestWidth),
+                      std::max(real->height, kSmallestHeight)};
     int width = 0, height = 0;
     SDL_GetWindowSize(window_, &width, &height);
     const bool sdl_fullscreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
@@ -392,7 +394,9 @@ class WindowBackend final : public Backend {
   SDL_Surface* staging_ = nullptr;
   bool needs_present_ = false;
   bool covering_ = false;
-  std::optional<WindowSize> grown_from_;  // the last too small size the window was grown from  // in full screen by covering the display, without a window manager
+  std::optional<WindowSize>
+      grown_from_;  // the last too small size the window was grown from  // in full screen by
+                    // covering the display, without a window manager
   std::int64_t last_clock_microseconds_ = 0;
   std::int64_t last_clock_tick_ = -1;
   std::string first_frame_file_;

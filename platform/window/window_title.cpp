@@ -1,39 +1,21 @@
-// The window's title: the program's own name rather than its file name.
+// The window's title: the name a program gives itself, else its file name.
 #include "window_title.h"
 
-#include <array>
-#include <cctype>
-#include <utility>
+// Defined by the program, not by the library: weak, so that a program without it still links
+// and the pointer to it is null.
+extern "C" [[gnu::weak]] const char* cardkit_window_title();
 
 namespace platform {
-namespace {
-
-constexpr std::array<std::pair<std::string_view, std::string_view>, 5> kGameNames = {{
-    {"CANFIELD.EXE", "Canfield"},
-    {"GOLF.EXE", "Golf"},
-    {"MONTE.EXE", "Monte Carlo"},
-    {"DUCHESS.EXE", "Grand Duchess"},
-    {"FROG.EXE", "Frog"},
-}};
-
-std::string upper(std::string_view text) {
-  std::string result(text);
-  for (char& c : result) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return result;
-}
-
-}  // namespace
 
 std::string window_title(std::string_view program_file) {
+  return window_title(program_file, cardkit_window_title ? cardkit_window_title() : nullptr);
+}
+
+std::string window_title(std::string_view program_file, const char* own_title) {
+  if (own_title != nullptr && *own_title != '\0') return own_title;
   const std::size_t slash = program_file.find_last_of('/');
-  const std::string_view file_name =
-      slash == std::string_view::npos ? program_file : program_file.substr(slash + 1);
-  const std::string key = upper(file_name);
-  if (key == "CARDHALL.EXE" || key.empty()) return "CARDHALL";
-  for (const auto& [file, name] : kGameNames) {
-    if (key == file) return std::string(name) + " - CARDHALL";
-  }
-  return std::string(file_name);
+  return std::string(slash == std::string_view::npos ? program_file
+                                                     : program_file.substr(slash + 1));
 }
 
 }  // namespace platform

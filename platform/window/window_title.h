@@ -1,4 +1,4 @@
-// The window's title: the program's own name rather than its file name.
+// The window's title: the name a program gives itself, else its file name.
 #pragma once
 
 #include <string>
@@ -6,7 +6,10 @@
 
 namespace platform {
 
-// "Golf - CARDHALL" for "GOLF.EXE", "CARDHALL" for the launcher, the file name otherwise.
+// The program's own title, if it has one: a program built by the collection's build carries it
+// as the symbol `cardkit_window_title` (cmake/cardhall.cmake); others get the file name.
 std::string window_title(std::string_view program_file);
+// `own_title` when there is one, else the file name of `program_file` without its directory.
+std::string window_title(std::string_view program_file, const char* own_title);
 
 }  // namespace platform

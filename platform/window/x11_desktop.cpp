@@ -29,8 +29,8 @@ std::vector<Item> root_list(Display* display, const char* name, Atom type) {
   unsigned long count = 0, left = 0;
   unsigned char* data = nullptr;
   std::vector<Item> items;
-  if (XGetWindowProperty(display, DefaultRootWindow(display), XInternAtom(display, name, False),
-                         0, 4096, False, type, &actual_type, &format, &count, &left,
+  if (XGetWindowProperty(display, DefaultRootWindow(display), XInternAtom(display, name, False), 0,
+                         4096, False, type, &actual_type, &format, &count, &left,
                          &data) == Success &&
       data != nullptr) {
     if (actual_type == type && format == 32) {

@@ -38,8 +38,8 @@ TEST(KeyQueue, HandsItsKeysAndSnapshotRequestsOverInOrder) {
   KeyQueue queue;
   queue.push_key(character('b'));
   queue.push_snapshot();
-  queue.push_key(Key{.scan_code = 72});           // up arrow
-  queue.push_key(Key{.character = 0xE9});         // the PC's é
+  queue.push_key(Key{.scan_code = 72});                  // up arrow
+  queue.push_key(Key{.character = 0xE9});                // the PC's é
   queue.push_key(Key{.character = 0, .scan_code = 15});  // Shift+Tab
   const std::string text = queue.carried();
   EXPECT_EQ(text, "6200,snap,0048,e900,000f");

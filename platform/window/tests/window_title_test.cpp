@@ -6,23 +6,24 @@
 namespace platform {
 namespace {
 
-TEST(WindowTitle, NamesTheProgramOrFallsBackToTheFileName) {
+TEST(WindowTitle, IsTheProgramsOwnTitleOrElseItsFileName) {
   const struct {
     const char* file;
+    const char* own_title;
     const char* title;
   } cases[] = {
-      {"CARDHALL.EXE", "CARDHALL"},
-      {"CANFIELD.EXE", "Canfield - CARDHALL"},
-      {"GOLF.EXE", "Golf - CARDHALL"},
-      {"MONTE.EXE", "Monte Carlo - CARDHALL"},
-      {"DUCHESS.EXE", "Grand Duchess - CARDHALL"},
-      {"FROG.EXE", "Frog - CARDHALL"},
-      {"golf.exe", "Golf - CARDHALL"},
-      {"/games/cardhall/FROG.EXE", "Frog - CARDHALL"},
-      {"cardsheet", "cardsheet"},
-      {"GOLF", "GOLF"},
+      {"GOLF.EXE", "Golf - CARDHALL", "Golf - CARDHALL"},
+      {"renamed.exe", "Golf - CARDHALL", "Golf - CARDHALL"},
+      {"/games/cardhall/cardsheet", nullptr, "cardsheet"},
+      {"cardsheet", "", "cardsheet"},
+      {"", nullptr, ""},
   };
-  for (const auto& c : cases) EXPECT_EQ(window_title(c.file), c.title) << c.file;
+  for (const auto& c : cases) EXPECT_EQ(window_title(c.file, c.own_title), c.title) << c.file;
+}
+
+// The test binary is no program of the collection: it carries no title of its own.
+TEST(WindowTitle, AProgramWithoutATitleOfItsOwnShowsItsFileName) {
+  EXPECT_EQ(window_title("/somewhere/cardhall_tests"), "cardhall_tests");
 }
 
 }  // namespace

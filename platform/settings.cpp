@@ -1,0 +1,53 @@
+// Reads the CARDKIT_* settings and hands the scripts' positions and the clock on to the next
+// program.
+#include "settings.h"
+
+#include <cstdlib>
+
+namespace platform {
+namespace {
+
+std::optional<std::string> variable(const char* name) {
+  const char* value = std::getenv(name);
+  if (value == nullptr) return std::nullopt;
+  return std::string(value);
+}
+
+std::size_t position(const char* name) {
+  const char* value = std::getenv(name);
+  return value ? std::strtoull(value, nullptr, 10) : 0;
+}
+
+void set(const char* name, const std::string& value) {
+  setenv(name, value.c_str(), 1);
+}
+
+}  // namespace
+
+Settings Settings::from_environment() {
+  Settings settings;
+  settings.headless = variable("CARDKIT_DISPLAY") == "headless";
+  settings.out_dir = variable("CARDKIT_OUT").value_or("");
+  settings.adapter = variable("CARDKIT_ADAPTER").value_or("");
+  settings.keys_file = variable("CARDKIT_KEYS");
+  settings.random_file = variable("CARDKIT_RANDOM").value_or("");
+  settings.clock = variable("CARDKIT_CLOCK");
+  settings.keys_position = position("CARDKIT_KEYS_POS");
+  settings.random_position = position("CARDKIT_RANDOM_POS");
+  settings.clock_moment = variable("CARDKIT_CLOCK_US");
+  return settings;
+}
+
+void hand_on_keys_position(std::size_t position) {
+  set("CARDKIT_KEYS_POS", std::to_string(position));
+}
+
+void hand_on_random_position(std::size_t position) {
+  set("CARDKIT_RANDOM_POS", std::to_string(position));
+}
+
+void hand_on_clock_moment(std::int64_t moment) {
+  set("CARDKIT_CLOCK_US", std::to_string(moment));
+}
+
+}  // namespace platform

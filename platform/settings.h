@@ -1,0 +1,32 @@
+// The machine's CARDKIT_* settings: read from the environment in this one place, once, and the
+// state handed on to a program that replaces this one.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace platform {
+
+struct Settings {
+  bool headless = false;                 // CARDKIT_DISPLAY=headless
+  std::string out_dir;                   // CARDKIT_OUT; empty: nothing is written
+  std::string adapter;                   // CARDKIT_ADAPTER; empty: the default
+  std::optional<std::string> keys_file;  // CARDKIT_KEYS
+  std::string random_file;               // CARDKIT_RANDOM; empty: the generator
+  std::optional<std::string> clock;      // CARDKIT_CLOCK
+  // Handed on by the program this one replaced.
+  std::size_t keys_position = 0;            // CARDKIT_KEYS_POS
+  std::size_t random_position = 0;          // CARDKIT_RANDOM_POS
+  std::optional<std::string> clock_moment;  // CARDKIT_CLOCK_US
+
+  static Settings from_environment();
+};
+
+// For the program that replaces this one: where the scripts go on, and the virtual clock.
+void hand_on_keys_position(std::size_t position);
+void hand_on_random_position(std::size_t position);
+void hand_on_clock_moment(std::int64_t moment);
+
+}  // namespace platform
