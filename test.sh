@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds CARDHALL and runs the whole test suite: the normal build, the sanitizer build
 # (AddressSanitizer + UndefinedBehaviorSanitizer), the window smoke test and the whole chain of
-# programs in a window under Xvfb.
+# programs in a window under Xvfb, and the Debian package (lintian; installed and started when
+# run as root).
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/packages.sh
@@ -25,4 +26,6 @@ echo "== window smoke test under Xvfb =="
 scripts/window-smoke-test.sh build-test
 echo "== the whole chain in a window under Xvfb =="
 scripts/window-chain-test.sh build-test
+echo "== Debian package =="
+scripts/package-test.sh build-test
 echo "All tests passed."

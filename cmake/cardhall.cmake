@@ -2,7 +2,8 @@
 # one test binary.
 
 # cardhall_program(<target> <FILE.EXE> <sources>...): a program placed in the game directory
-# under its file name, finding libcardkit beside itself.
+# under its file name, finding libcardkit beside itself; installed into the installed game
+# directory.
 function(cardhall_program target file_name)
   add_executable(${target} ${ARGN})
   target_link_libraries(${target} PRIVATE cardkit)
@@ -12,6 +13,8 @@ function(cardhall_program target file_name)
     BUILD_RPATH "$ORIGIN"
     INSTALL_RPATH "$ORIGIN")
   set_property(GLOBAL APPEND PROPERTY CARDHALL_PROGRAM_TARGETS ${target})
+  set_property(GLOBAL APPEND PROPERTY CARDHALL_GAME_DIR_PROGRAMS ${target})
+  install(TARGETS ${target} RUNTIME DESTINATION ${CARDHALL_INSTALL_GAME_DIR})
 endfunction()
 
 # cardhall_window_title(<target> <title>): the title of the program's window. The program carries

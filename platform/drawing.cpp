@@ -1,6 +1,9 @@
 // Pixels, lines, boxes, flood fills and screen copies on the graphics screen, all clipped.
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "machine.h"
@@ -39,6 +42,77 @@ std::vector<int> region_of(const Screen& screen, int x, int y, int border) {
   return region;
 }
 
+// A line's points, one per step along its major axis (where it moves further), the other axis
+// moving by rounding half up: the points of Bresenham's algorithm.
+class StraightSteps {
+ public:
+  StraightSteps(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2)
+      : x1_(x1),
+        y1_(y1),
+        sx_(x1 < x2 ? 1 : -1),
+        sy_(y1 < y2 ? 1 : -1),
+        across_(std::abs(x2 - x1)),
+        down_(std::abs(y2 - y1)),
+        x_major_(across_ >= down_) {}
+
+  std::int64_t steps() const { return std::max(across_, down_); }
+
+  std::pair<std::int64_t, std::int64_t> point(std::int64_t step) const {
+    return x_major_ ? std::pair{x1_ + sx_ * step, y1_ + sy_ * minor(step)}
+                    : std::pair{x1_ + sx_ * minor(step), y1_ + sy_ * step};
+  }
+
+  // The first and last step whose point is on the screen (first > last when none is).
+  std::pair<std::int64_t, std::int64_t> visible_steps() const {
+    const auto [major_start, major_sign, major_size] =
+        x_major_ ? std::tuple{x1_, sx_, kGraphicsWidth} : std::tuple{y1_, sy_, kGraphicsHeight};
+    const auto [minor_start, minor_sign, minor_size] =
+        x_major_ ? std::tuple{y1_, sy_, kGraphicsHeight} : std::tuple{x1_, sx_, kGraphicsWidth};
+    // Along the major axis the coordinate is start + sign * step: an interval of steps at once.
+    const auto [major_low, major_high] = offsets_within(major_start, major_sign, major_size);
+    std::int64_t first = std::max<std::int64_t>(0, major_low);
+    std::int64_t last = std::min(steps(), major_high);
+    if (first > last) return {1, 0};
+    // Along the other axis the offset minor(step) never falls as the step grows.
+    const auto [minor_low, minor_high] = offsets_within(minor_start, minor_sign, minor_size);
+    first =
+        first_step(first, last + 1, [&](std::int64_t step) { return minor(step) >= minor_low; });
+    last =
+        first_step(first, last + 1, [&](std::int64_t step) { return minor(step) > minor_high; }) -
+        1;
+    return {first, last};
+  }
+
+ private:
+  // How far the minor axis has moved at a step: rounded half up.
+  std::int64_t minor(std::int64_t step) const {
+    const std::int64_t major = x_major_ ? across_ : down_, other = x_major_ ? down_ : across_;
+    if (major == 0) return 0;
+    return static_cast<std::int64_t>((__int128{2} * step * other + major) / (__int128{2} * major));
+  }
+  // The offsets k for which start + sign * k lies in [0, size).
+  static std::pair<std::int64_t, std::int64_t> offsets_within(std::int64_t start, std::int64_t sign,
+                                                              int size) {
+    return sign > 0 ? std::pair{-start, size - 1 - start} : std::pair{start - (size - 1), start};
+  }
+  // The first step of [low, high) for which `reached` holds, or high; `reached` never turns
+  // false again once true.
+  template <typename Predicate>
+  static std::int64_t first_step(std::int64_t low, std::int64_t high, Predicate reached) {
+    while (low < high) {
+      const std::int64_t middle = low + (high - low) / 2;
+      if (reached(middle))
+        high = middle;
+      else
+        low = middle + 1;
+    }
+    return low;
+  }
+
+  std::int64_t x1_, y1_, sx_, sy_, across_, down_;
+  bool x_major_;
+};
+
 constexpr int kPixelsPerWord = 8;  // two bits a pixel
 constexpr int kImageHeaderWords = 2;
 
@@ -57,24 +131,15 @@ int get_pixel(int x, int y) {
 }
 
 void draw_line(int x1, int y1, int x2, int y2, int colour, std::uint16_t style) {
-  // Bresenham from the first point to the second; the style mask turns with every pixel.
-  const int dx = std::abs(x2 - x1), sx = x1 < x2 ? 1 : -1;
-  const int dy = -std::abs(y2 - y1), sy = y1 < y2 ? 1 : -1;
-  int error = dx + dy;
-  int bit = 15;
-  for (;;) {
-    if (style & (1u << bit)) set_pixel(x1, y1, colour);
-    bit = bit == 0 ? 15 : bit - 1;
-    if (x1 == x2 && y1 == y2) break;
-    const int twice = 2 * error;
-    if (twice >= dy) {
-      error += dy;
-      x1 += sx;
-    }
-    if (twice <= dx) {
-      error += dx;
-      y1 += sy;
-    }
+  // Bresenham from the first point to the second, whose point at each step is known in closed
+  // form, so that only the steps that land on the screen are taken: a line far longer than the
+  // screen costs what is visible. The style mask turns with every step, bit 15 first.
+  const StraightSteps line{x1, y1, x2, y2};
+  const auto [first, last] = line.visible_steps();
+  for (std::int64_t step = first; step <= last; ++step) {
+    if (!(style & (1u << (15 - step % 16)))) continue;
+    const auto [x, y] = line.point(step);
+    set_pixel(static_cast<int>(x), static_cast<int>(y), colour);
   }
 }
 

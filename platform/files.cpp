@@ -3,11 +3,15 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <strings.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "machine.h"
 #include "platform.h"
@@ -15,41 +19,116 @@
 namespace platform {
 namespace {
 
+constexpr std::size_t kTemporarySuffixLength = 6;
+
 bool plain_name(std::string_view name) {
   return !name.empty() && name.size() <= kMaxFileNameLength && name != "." && name != ".." &&
          name.find('/') == std::string_view::npos && name.find('\0') == std::string_view::npos;
 }
 
-}  // namespace
-
-std::vector<std::string> parse_items(std::string_view text, int max_items) {
-  std::vector<std::string> items;
-  std::size_t at = 0;
-  const auto skip = [&](auto predicate) {
-    while (at < text.size() && predicate(text[at])) ++at;
-  };
-  while (static_cast<int>(items.size()) < max_items) {
-    skip([](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; });
-    if (at >= text.size() || text[at] == '\x1a') break;
-    std::string item;
-    if (text[at] == '"') {
-      const std::size_t close = text.find('"', at + 1);
-      item = std::string(text.substr(
-          at + 1, close == std::string_view::npos ? std::string_view::npos : close - at - 1));
-      at = close == std::string_view::npos ? text.size() : close + 1;
-      skip([](char c) { return c != ',' && c != '\r' && c != '\n'; });
-    } else {
-      const std::size_t end = text.find_first_of(",\r\n\x1a", at);
-      item = std::string(
-          text.substr(at, end == std::string_view::npos ? std::string_view::npos : end - at));
-      at = end == std::string_view::npos ? text.size() : end;
-      while (!item.empty() && (item.back() == ' ' || item.back() == '\t')) item.pop_back();
-    }
-    if (at < text.size() && text[at] == ',') ++at;
-    items.push_back(std::move(item));
-  }
-  return items;
+// The temporary file of a write to `target` is ".TARGET.tmpPID-XXXXXX": hidden, in the same
+// directory (so that the rename is atomic), and named by its writer's process.
+std::string temporary_prefix(const std::string& target) {
+  return "." + target + ".tmp";
 }
+
+// Whether `name` is a temporary file of ours for `target` whose writer is gone: a write killed
+// half-way (or one of an older version of the program, named ".TARGET.tmpPID").
+bool abandoned_temporary(const char* name, const std::string& target) {
+  const std::string prefix = temporary_prefix(target);
+  if (strncasecmp(name, prefix.c_str(), prefix.size()) != 0) return false;
+  const char* at = name + prefix.size();
+  const char* digits = at;
+  while (*at >= '0' && *at <= '9') ++at;
+  if (at == digits || at - digits > 9) return false;
+  if (*at != '\0' && !(*at == '-' && std::strlen(at + 1) == kTemporarySuffixLength)) return false;
+  const pid_t writer = static_cast<pid_t>(std::strtol(digits, nullptr, 10));
+  return writer == getpid() || (kill(writer, 0) != 0 && errno == ESRCH);
+}
+
+void remove_leftover_temporaries(const std::string& target) {
+  DIR* directory = opendir(".");
+  if (!directory) return;
+  while (const dirent* entry = readdir(directory)) {
+    struct stat info;
+    if (abandoned_temporary(entry->d_name, target) && lstat(entry->d_name, &info) == 0 &&
+        !S_ISDIR(info.st_mode))
+      unlink(entry->d_name);
+  }
+  closedir(directory);
+}
+
+// Creates the temporary file exclusively under a name nobody can guess, never through a link
+// planted in its place. Returns the descriptor (or -1) and sets `name`.
+int create_temporary(const std::string& target, std::string& name) {
+  static constexpr char kLetters[] =
+      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    unsigned char random[kTemporarySuffixLength];
+    if (getrandom(random, sizeof random, 0) != static_cast<ssize_t>(sizeof random)) return -1;
+    name = temporary_prefix(target) + std::to_string(getpid()) + "-";
+    for (const unsigned char byte : random) name += kLetters[byte % (sizeof kLetters - 1)];
+    const int descriptor =
+        open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (descriptor >= 0 || errno != EEXIST) return descriptor;
+  }
+  return -1;
+}
+
+// A file we may not write is not replaced: the system's answer, and for a user who may write
+// anything (root) the file's own mode, which says that nobody should.
+bool may_replace(const std::string& target, const struct stat& old) {
+  return access(target.c_str(), W_OK) == 0 && (old.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0;
+}
+
+mode_t new_file_mode() {
+  const mode_t mask = umask(0);
+  umask(mask);
+  return 0644 & ~mask;
+}
+
+// Writes `content` to a temporary file and renames it over `target`, so that the file is never
+// left half-written; the new file keeps the old one's mode and, where allowed, its owner.
+bool replace_whole(const std::string& target, const std::string& content) {
+  struct stat old;
+  const bool exists = stat(target.c_str(), &old) == 0;
+  if (exists && !may_replace(target, old)) return false;
+  std::string temporary;
+  const int descriptor = create_temporary(target, temporary);
+  if (descriptor < 0) return false;
+  bool ok = fchmod(descriptor, exists ? old.st_mode & 07777 : new_file_mode()) == 0;
+  // Only root may give a file to its owner again; anyone else's new file is their own.
+  if (exists && (old.st_uid != geteuid() || old.st_gid != getegid()) &&
+      fchown(descriptor, old.st_uid, old.st_gid) != 0) {
+  }
+  ok = ok &&
+       ::write(descriptor, content.data(), content.size()) == static_cast<ssize_t>(content.size());
+  ok = fsync(descriptor) == 0 && ok;
+  ok = close(descriptor) == 0 && ok;
+  ok = ok && std::rename(temporary.c_str(), target.c_str()) == 0;
+  if (!ok) {
+    unlink(temporary.c_str());
+    return false;
+  }
+  // The rename itself is made durable with the directory.
+  const int directory = open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (directory >= 0) {
+    fsync(directory);
+    close(directory);
+  }
+  return true;
+}
+
+// Plain system calls: a directory or an unreadable file must fail quietly (a file that is
+// there but cannot be read is logged), and a pipe of that name must not block.
+int open_for_reading(const std::string& path) {
+  const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (descriptor < 0 && errno != ENOENT)
+    Machine::get().log("error cannot read " + escape_for_log(path) + ": " + std::strerror(errno));
+  return descriptor;
+}
+
+}  // namespace
 
 std::optional<std::string> find_in_current_directory(std::string_view name) {
   if (!plain_name(name)) return std::nullopt;
@@ -77,20 +156,40 @@ bool is_ordinary_file(std::string_view name) {
   return stat(path->c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
+bool is_readable_file(std::string_view name) {
+  if (!is_ordinary_file(name)) return false;
+  const int descriptor = open_for_reading(*find_in_current_directory(name));
+  if (descriptor < 0) return false;
+  close(descriptor);
+  return true;
+}
+
 std::optional<std::vector<std::string>> read_items(std::string_view name, int max_items) {
   const std::optional<std::string> path = find_in_current_directory(name);
   if (!path) return std::nullopt;
-  // Read with plain system calls: a directory or an unreadable file must fail quietly.
-  const int descriptor = open(path->c_str(), O_RDONLY | O_CLOEXEC);
+  const int descriptor = open_for_reading(*path);
   if (descriptor < 0) return std::nullopt;
-  std::string text;
+  ItemParser parser(max_items);
   char block[4096];
+  std::size_t total = 0;
   ssize_t count = 0;
-  while ((count = ::read(descriptor, block, sizeof block)) > 0)
-    text.append(block, static_cast<std::size_t>(count));
+  while (!parser.done() && total < kLongestItemsText &&
+         (count = ::read(descriptor, block, sizeof block)) > 0) {
+    for (ssize_t i = 0; i < count && parser.take(block[i]); ++i) {
+    }
+    total += static_cast<std::size_t>(count);
+  }
   close(descriptor);
   if (count < 0) return std::nullopt;
-  return parse_items(text, max_items);
+  const bool stopped_early = !parser.done() && total >= kLongestItemsText;
+  parser.end();
+  if (parser.cut())
+    Machine::get().log("error " + escape_for_log(*path) + ": an item longer than " +
+                       std::to_string(kLongestItem) + " bytes was cut");
+  if (stopped_early)
+    Machine::get().log("error " + escape_for_log(*path) + ": read no further than " +
+                       std::to_string(kLongestItemsText) + " bytes");
+  return parser.items();
 }
 
 bool write_text_line(std::string_view name, std::string_view line) {
@@ -98,21 +197,10 @@ bool write_text_line(std::string_view name, std::string_view line) {
   if (!plain_name(name)) return false;
   const std::string target = find_in_current_directory(name).value_or(std::string(name));
   const std::string content = std::string(line) + "\r\n";
-  machine.log("write " + target + " \"" + escape_for_log(content) + "\"");
-  // Written whole to a temporary file and renamed over the old one, so the file is never
-  // left half-written.
-  const std::string temporary = "." + target + ".tmp" + std::to_string(getpid());
-  const int descriptor = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  bool ok = descriptor >= 0;
-  if (ok) {
-    ok =
-        ::write(descriptor, content.data(), content.size()) == static_cast<ssize_t>(content.size());
-    ok = fsync(descriptor) == 0 && ok;
-    ok = close(descriptor) == 0 && ok;
-    ok = ok && std::rename(temporary.c_str(), target.c_str()) == 0;
-    if (!ok) unlink(temporary.c_str());
-  }
-  if (!ok) machine.log("error cannot write " + target);
+  machine.log("write " + escape_for_log(target) + " \"" + escape_for_log(content) + "\"");
+  remove_leftover_temporaries(target);
+  const bool ok = replace_whole(target, content);
+  if (!ok) machine.log("error cannot write " + escape_for_log(target));
   return ok;
 }
 

@@ -5,12 +5,11 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 
 #include "font/cp437.h"
 #include "headless/headless_backend.h"
 #include "headless/random_script.h"
+#include "headless/script_file.h"
 #include "platform.h"
 #include "settings.h"
 #include "snapshot.h"
@@ -79,7 +78,7 @@ Machine& Machine::get() {
 Machine::Machine() : settings_(Settings::from_environment()), program_file_(own_file_name()) {
   out_dir_ = settings_.out_dir;
   open_log();
-  log("start " + program_file_);
+  log("start " + escape_for_log(program_file_));
   catch_ending_signals();
   choose_backend();
   read_random_setting();
@@ -118,9 +117,19 @@ void Machine::choose_backend() {
 void Machine::read_random_setting() {
   const std::string& random_file = settings_.random_file;
   if (!random_file.empty()) {
-    std::ifstream in(random_file, std::ios::binary);
-    if (!in) log("error cannot read random numbers " + escape_for_log(random_file));
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // A file that cannot be had holds no numbers: the first one asked for ends the run.
+    std::string text;
+    switch (read_script_file(random_file.c_str(), text)) {
+      case ScriptFileStatus::Ok:
+        break;
+      case ScriptFileStatus::Unreadable:
+        log("error cannot read random numbers " + escape_for_log(random_file));
+        break;
+      case ScriptFileStatus::TooLong:
+        log("error random numbers longer than " + std::to_string(kLongestScript) +
+            " bytes: " + escape_for_log(random_file));
+        break;
+    }
     random_script = std::make_unique<RandomScript>(std::move(text), settings_.random_position);
   }
 }
@@ -147,14 +156,15 @@ void Machine::flush_log() {
 
 void Machine::snapshot(std::string_view name) {
   if (out_dir_.empty()) return;
-  // A snapshot is a file of the output directory and nowhere else.
+  // A snapshot is a file of the output directory and nowhere else, and its name holds no
+  // control characters.
   std::string file_name(name);
   for (char& c : file_name)
-    if (c == '/' || c == '\\' || c == '\0') c = '_';
+    if (c == '/' || c == '\\' || static_cast<unsigned char>(c) < 32 || c == 127) c = '_';
   if (file_name.empty() || file_name.front() == '.') file_name.insert(0, "snap");
   // Logged once written, so that whoever waits for the event finds the files whole.
   const bool written = write_snapshot(screen, out_dir_, file_name);
-  log("snap " + std::string(name));
+  log("snap " + escape_for_log(name));
   if (!written) log("error cannot write snapshot " + escape_for_log(name));
 }
 

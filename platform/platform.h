@@ -98,6 +98,8 @@ void tone(double hertz, double ticks);  // does not block
 // ---- Files in the current directory (names match without regard to letter case) -----------
 
 bool is_ordinary_file(std::string_view name);
+// An ordinary file that this program may also open for reading (a failure is logged).
+bool is_readable_file(std::string_view name);
 // The first `max_items` items: leading blanks skipped, an item ends at a comma or line end,
 // double quotes enclose an item. nullopt when the file cannot be opened.
 std::optional<std::vector<std::string>> read_items(std::string_view name, int max_items);

@@ -8,6 +8,7 @@
 
 #include "clock.h"
 #include "files.h"
+#include "headless/headless_backend.h"
 #include "headless/random_script.h"
 #include "machine.h"
 #include "platform.h"
@@ -139,7 +140,7 @@ void replace_program(std::string_view name) {
     machine.log("error exec " + escape_for_log(name) + ": not found");
     return;
   }
-  machine.log("exec " + *path);
+  machine.log("exec " + escape_for_log(*path));
   machine.export_state_for_replace();
   const std::string file = "./" + *path;
   char* const arguments[] = {const_cast<char*>(path->c_str()), nullptr};
@@ -171,7 +172,7 @@ double random_unit() {
       machine.log("error random number not in [0, 1)");
       break;
   }
-  end_program(3);
+  end_program(kScriptFailureStatus);
 }
 
 }  // namespace platform

@@ -65,6 +65,7 @@ class Shell {
   MenuChoice menu();
   [[noreturn]] void leave();
   [[noreturn]] void report_missing(const Text& shown_name);
+  void require_data_file(const Text& name, const Text& shown_name);
   void write_in_window(int row, int column, const Text& text) const;
 
   const GameValues& values_;

@@ -29,6 +29,14 @@ constexpr int kMissingFileStatus = 1;
 
 }  // namespace
 
+// A data file that is there but cannot be read is of no more use than a missing one, and is
+// reported the same way rather than played without.
+void Shell::require_data_file(const Text& name, const Text& shown_name) {
+  Integer found = kFalse;
+  EXIST(name, found);
+  if (found == kFalse || !platform::is_readable_file(name)) report_missing(shown_name);
+}
+
 void Shell::report_missing(const Text& shown_name) {
   open_window();
   NOFILE(shown_name);
@@ -47,9 +55,7 @@ void Shell::start_up() {
                                                   state_.window_right, state_.window_bottom),
                               0);
 
-  Integer found = kFalse;
-  EXIST("VIDEOCFG.DAT", found);
-  if (found == kFalse) report_missing("Videocfg.dat");
+  require_data_file("VIDEOCFG.DAT", "Videocfg.dat");
   CARDCOLR(state_.monitor_type, state_.card_colour);
 
   platform::locate(1, values_.title_column);
@@ -79,8 +85,7 @@ void Shell::start_up() {
   }
   game_.prepare(*this);
 
-  EXIST("GLYPHSET.DAT", found);
-  if (found == kFalse) report_missing("Glyphset.dat");
+  require_data_file("GLYPHSET.DAT", "Glyphset.dat");
   GETDRAW(state_.rank_glyphs, state_.suit_glyphs);
 }
 

@@ -3,23 +3,17 @@
 #include "headless_backend.h"
 
 #include <charconv>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "../clock.h"
 #include "../machine.h"
 #include "../settings.h"
+#include "script_file.h"
 
 namespace platform {
 namespace {
 
 constexpr const char* kDefaultClock = "2000-01-01 12:00:00";
-
-std::string read_whole_file(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 // The clock handed on by the program this one replaced: a whole number in the clock's range.
 std::optional<std::int64_t> parse_carried_clock(const std::string& text) {
@@ -37,9 +31,21 @@ HeadlessBackend::HeadlessBackend(Machine& machine) : machine_(machine) {
   const Settings& settings = machine_.settings();
   if (settings.keys_file) {
     const std::string& keys = *settings.keys_file;
-    std::ifstream probe(keys);
-    if (!probe) machine_.log("error cannot read key script " + keys);
-    script_ = KeyScript(read_whole_file(keys), settings.keys_position);
+    std::string text;
+    switch (read_script_file(keys.c_str(), text)) {
+      case ScriptFileStatus::Ok:
+        break;
+      case ScriptFileStatus::Unreadable:
+        machine_.log("error cannot read key script " + escape_for_log(keys));
+        script_refused_ = true;
+        break;
+      case ScriptFileStatus::TooLong:
+        machine_.log("error key script longer than " + std::to_string(kLongestScript) +
+                     " bytes: " + escape_for_log(keys));
+        script_refused_ = true;
+        break;
+    }
+    script_ = KeyScript(std::move(text), settings.keys_position);
   }
 
   if (settings.clock_moment) {
@@ -51,7 +57,7 @@ HeadlessBackend::HeadlessBackend(Machine& machine) : machine_(machine) {
   }
   std::optional<std::int64_t> start = parse_clock_setting(settings.clock.value_or(kDefaultClock));
   if (!start) {
-    machine_.log("error bad CARDKIT_CLOCK " + *settings.clock);
+    machine_.log("error bad CARDKIT_CLOCK " + escape_for_log(*settings.clock));
     start = parse_clock_setting(kDefaultClock);
   }
   now_us_ = *start;
@@ -70,6 +76,8 @@ void HeadlessBackend::move_clock(std::int64_t microseconds) {
 }
 
 std::optional<Key> HeadlessBackend::poll_key() {
+  // A script that was asked for but could not be had is no script used up: the run failed.
+  if (script_refused_) end_program(kScriptFailureStatus);
   for (;;) {
     std::optional<ScriptItem> item = script_.next();
     if (!item) {

@@ -11,6 +11,10 @@ namespace platform {
 
 class Machine;
 
+// The status of a run whose scripts failed it: a key script that cannot be read, random numbers
+// that run out or are malformed.
+inline constexpr int kScriptFailureStatus = 3;
+
 class HeadlessBackend : public Backend {
  public:
   explicit HeadlessBackend(Machine& machine);
@@ -27,6 +31,7 @@ class HeadlessBackend : public Backend {
 
   Machine& machine_;
   KeyScript script_;
+  bool script_refused_ = false;
   std::int64_t now_us_ = 0;
   bool reported_clock_end_ = false;
 };

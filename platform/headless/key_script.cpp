@@ -25,19 +25,48 @@ constexpr std::array<NamedKey, 24> kNamedKeys = {{
     {"enter", 13, 0}, {"esc", 27, 0},  {"tab", 9, 0},   {"backspace", 8, 0},
 }};
 
-// Decodes one UTF-8 character at `at`; returns its length (at least 1) and the code point.
-std::size_t decode_utf8(std::string_view text, std::size_t at, char32_t& code) {
-  const auto byte = static_cast<unsigned char>(text[at]);
-  int length = byte < 0x80         ? 1
-               : (byte >> 5) == 6  ? 2
-               : (byte >> 4) == 14 ? 3
-               : (byte >> 3) == 30 ? 4
-                                   : 1;
-  if (at + length > text.size()) length = 1;
-  code = length == 1 ? byte : byte & (0x7F >> length);
-  for (int i = 1; i < length; ++i)
-    code = (code << 6) | (static_cast<unsigned char>(text[at + i]) & 0x3F);
-  return static_cast<std::size_t>(length);
+struct Utf8Character {
+  std::size_t length;  // bytes taken: the character's, or those of an invalid sequence
+  bool valid;
+  char32_t code;
+};
+
+// Decodes one UTF-8 character at `at` strictly: no overlong forms, no surrogates, nothing past
+// U+10FFFF. An invalid sequence is as long as the bytes that could still have begun a character
+// (at least 1), so that what follows it is read again on its own.
+Utf8Character decode_utf8(std::string_view text, std::size_t at) {
+  const auto lead = static_cast<unsigned char>(text[at]);
+  if (lead < 0x80) return {1, true, lead};
+  int continuations = 0;
+  char32_t code = 0;
+  unsigned char lowest = 0x80, highest = 0xBF;  // of the next continuation byte
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    continuations = 1;
+    code = lead & 0x1F;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    continuations = 2;
+    code = lead & 0x0F;
+    if (lead == 0xE0) lowest = 0xA0;   // overlong
+    if (lead == 0xED) highest = 0x9F;  // surrogates
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    continuations = 3;
+    code = lead & 0x07;
+    if (lead == 0xF0) lowest = 0x90;   // overlong
+    if (lead == 0xF4) highest = 0x8F;  // beyond U+10FFFF
+  } else {
+    return {1, false, 0};
+  }
+  std::size_t length = 1;
+  for (int i = 0; i < continuations; ++i) {
+    if (at + length >= text.size()) return {length, false, 0};
+    const auto byte = static_cast<unsigned char>(text[at + length]);
+    if (byte < lowest || byte > highest) return {length, false, 0};
+    code = (code << 6) | (byte & 0x3F);
+    ++length;
+    lowest = 0x80;
+    highest = 0xBF;
+  }
+  return {length, true, code};
 }
 
 }  // namespace
@@ -94,14 +123,17 @@ std::optional<ScriptItem> KeyScript::next() {
       return ScriptItem{ScriptItem::Kind::Bad, {}, "<" + std::string(inside) + ">", 0.0};
     }
   }
-  char32_t code = 0;
-  const std::size_t length = decode_utf8(text, offset_, code);
-  const std::string raw(text.substr(offset_, length));
-  offset_ += length;
-  if (code < 0x80)
-    return ScriptItem{ScriptItem::Kind::Key, Key{static_cast<std::uint8_t>(code), 0}, {}, 0.0};
+  const Utf8Character character = decode_utf8(text, offset_);
+  const std::string raw(text.substr(offset_, character.length));
+  offset_ += character.length;
+  // A zero byte is no character: as a key it would read as the start of an extended key.
+  if (!character.valid || character.code == 0)
+    return ScriptItem{ScriptItem::Kind::Bad, {}, raw, 0.0};
+  if (character.code < 0x80)
+    return ScriptItem{
+        ScriptItem::Kind::Key, Key{static_cast<std::uint8_t>(character.code), 0}, {}, 0.0};
   for (int pc = 128; pc < 256; ++pc) {
-    if (kCp437ToUnicode[pc] == code)
+    if (kCp437ToUnicode[pc] == character.code)
       return ScriptItem{ScriptItem::Kind::Key, Key{static_cast<std::uint8_t>(pc), 0}, {}, 0.0};
   }
   return ScriptItem{ScriptItem::Kind::Bad, {}, raw, 0.0};

@@ -1,6 +1,8 @@
 // Lines, fills, screen copies and the turtle language, all clipped to the screen.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <random>
 #include <vector>
 
 #include "cardkit.h"
@@ -36,6 +38,58 @@ TEST(Drawing, EverythingOffTheScreenIsDroppedWithoutWrapping) {
   EXPECT_EQ(count_colour(2), 20 * 10);
   EXPECT_EQ(count_colour(1), 0);
   EXPECT_EQ(platform::get_pixel(-1, 5), 0);
+}
+
+// Plain Bresenham, stepping every point and keeping those on the screen: what a line must look
+// like however it is drawn.
+std::vector<int> stepped_line(int x1, int y1, int x2, int y2, std::uint16_t style) {
+  std::vector<int> colours(320 * 200, 0);
+  const int dx = std::abs(x2 - x1), sx = x1 < x2 ? 1 : -1;
+  const int dy = -std::abs(y2 - y1), sy = y1 < y2 ? 1 : -1;
+  int error = dx + dy, bit = 15;
+  for (;;) {
+    if ((style & (1u << bit)) && x1 >= 0 && x1 < 320 && y1 >= 0 && y1 < 200)
+      colours[y1 * 320 + x1] = 1;
+    bit = bit == 0 ? 15 : bit - 1;
+    if (x1 == x2 && y1 == y2) break;
+    const int twice = 2 * error;
+    if (twice >= dy) error += dy, x1 += sx;
+    if (twice <= dx) error += dx, y1 += sy;
+  }
+  return colours;
+}
+
+std::vector<int> screen_colours() {
+  std::vector<int> colours;
+  for (int y = 0; y < 200; ++y)
+    for (int x = 0; x < 320; ++x) colours.push_back(platform::get_pixel(x, y));
+  return colours;
+}
+
+// Lines that start or end off the screen skip their invisible part, and must still put every
+// visible point, and the style mask, exactly where stepping all of them would.
+TEST(Drawing, LinesReachingOffTheScreenKeepTheirVisiblePointsExactly) {
+  struct Line {
+    int x1, y1, x2, y2;
+    std::uint16_t style;
+  };
+  std::vector<Line> lines = {
+      {-32768, -32768, 32767, 32767, 0xFFFF}, {32767, 5, -32768, 150, 0xF0F0},
+      {160, 100, 160, -32768, 0xFFFF},        {-5, -5, 324, 204, 0xAAAA},
+      {-1000, 199, 1000, 199, 0xFFFF},        {319, -300, 319, 500, 0x8001},
+      {-400, 250, 700, -60, 0xFFFF},          {500, 500, 600, 600, 0xFFFF},
+  };
+  std::mt19937 random(7);
+  std::uniform_int_distribution<int> coordinate(-700, 1000);
+  for (int i = 0; i < 300; ++i)
+    lines.push_back({coordinate(random), coordinate(random), coordinate(random), coordinate(random),
+                     static_cast<std::uint16_t>(random())});
+  for (const Line& line : lines) {
+    e2e::fresh_graphics_screen();
+    platform::draw_line(line.x1, line.y1, line.x2, line.y2, 1, line.style);
+    EXPECT_EQ(screen_colours(), stepped_line(line.x1, line.y1, line.x2, line.y2, line.style))
+        << line.x1 << "," << line.y1 << " to " << line.x2 << "," << line.y2;
+  }
 }
 
 TEST(Drawing, BoxOutlineAndFilledBoxAcceptCornersInEitherOrder) {

@@ -1,12 +1,17 @@
 // The machine seen from outside: snapshots, the event log, files, the clock and program chains.
 #include "machine.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 
 #include "cardkit.h"
+#include "files.h"
 #include "headless/headless_backend.h"
 #include "headless_run.h"
 #include "in_process_machine.h"
@@ -103,6 +108,90 @@ TEST_F(FilesInTemporaryDirectory, ReadItemsOfAMissingFileIsNothing) {
   EXPECT_EQ(platform::read_items("empty.dat", 1), std::vector<std::string>{});
   std::filesystem::create_directory("FOLDER.DAT");
   EXPECT_FALSE(platform::read_items("FOLDER.DAT", 1).has_value());
+}
+
+TEST_F(FilesInTemporaryDirectory, ReadItemsReadsOnlyTheItemsAskedForOfAHugeFile) {
+  // Eight gigabytes of zero bytes that take no room on the disk: one endless first item.
+  const int descriptor = open("HUGE.DAT", O_WRONLY | O_CREAT, 0644);
+  ASSERT_GE(descriptor, 0);
+  ASSERT_EQ(ftruncate(descriptor, 8LL << 30), 0);
+  close(descriptor);
+  const auto items = platform::read_items("HUGE.DAT", 17);
+  ASSERT_TRUE(items.has_value());
+  ASSERT_EQ(items->size(), 1u);
+  EXPECT_EQ(items->front(), std::string(platform::kLongestItem, '\0'));
+
+  // Blank lines beyond the reading limit: what lies after them is not reached.
+  write("BLANKS.DAT", std::string(platform::kLongestItemsText + 10, '\n') + "COLB\r\n");
+  EXPECT_EQ(platform::read_items("BLANKS.DAT", 1), std::vector<std::string>{});
+}
+
+TEST_F(FilesInTemporaryDirectory, WriteCreatesItsTemporaryFileSafely) {
+  // A link planted where an older version put its temporary file must not be followed.
+  write("outside", "precious\n");
+  const std::string planted = ".VIDEOCFG.DAT.tmp" + std::to_string(getpid());
+  ASSERT_EQ(symlink("outside", planted.c_str()), 0);
+  EXPECT_TRUE(platform::write_text_line("VIDEOCFG.DAT", "COLG"));
+  EXPECT_EQ(read("outside"), "precious\n");
+  EXPECT_FALSE(std::filesystem::is_symlink("VIDEOCFG.DAT"));
+  EXPECT_EQ(read("VIDEOCFG.DAT"), "COLG\r\n");
+}
+
+// The pid of a process that has ended.
+pid_t ended_process() {
+  const pid_t child = fork();
+  if (child == 0) _exit(0);
+  waitpid(child, nullptr, 0);
+  return child;
+}
+
+TEST_F(FilesInTemporaryDirectory, WriteRemovesTemporaryFilesLeftByKilledWrites) {
+  const std::string dead = std::to_string(ended_process());
+  const std::string alive = std::to_string(getppid());
+  const std::vector<std::string> leftovers = {".VIDEOCFG.DAT.tmp" + dead,
+                                              ".VIDEOCFG.DAT.tmp" + dead + "-a1B2c3"};
+  const std::vector<std::string> kept = {".VIDEOCFG.DAT.tmp" + alive + "-a1B2c3",
+                                         ".VIDEOCFG.DAT.bak", ".GLYPHSET.DAT.tmp" + dead};
+  for (const std::string& name : leftovers) write(name, "COL");
+  for (const std::string& name : kept) write(name, "COL");
+  EXPECT_TRUE(platform::write_text_line("VIDEOCFG.DAT", "COLB"));
+  for (const std::string& name : leftovers) EXPECT_FALSE(std::filesystem::exists(name)) << name;
+  for (const std::string& name : kept) EXPECT_TRUE(std::filesystem::exists(name)) << name;
+}
+
+mode_t mode_of(const char* name) {
+  struct stat info;
+  return stat(name, &info) == 0 ? info.st_mode & 07777 : 0;
+}
+
+TEST_F(FilesInTemporaryDirectory, WriteRespectsAReadOnlyFileAndKeepsAFilesMode) {
+  // Judged by the file's mode too, so that this holds for root as well.
+  write("VIDEOCFG.DAT", "COLB\r\n");
+  chmod("VIDEOCFG.DAT", 0444);
+  EXPECT_FALSE(platform::write_text_line("VIDEOCFG.DAT", "COM"));
+  EXPECT_EQ(read("VIDEOCFG.DAT"), "COLB\r\n");
+  EXPECT_EQ(mode_of("VIDEOCFG.DAT"), 0444u);
+
+  chmod("VIDEOCFG.DAT", 0640);
+  EXPECT_TRUE(platform::write_text_line("VIDEOCFG.DAT", "COM"));
+  EXPECT_EQ(read("VIDEOCFG.DAT"), "COM\r\n");
+  EXPECT_EQ(mode_of("VIDEOCFG.DAT"), 0640u);
+
+  const mode_t mask = umask(022);
+  EXPECT_TRUE(platform::write_text_line("NEW.DAT", "COLG"));
+  umask(mask);
+  EXPECT_EQ(mode_of("NEW.DAT"), 0644u);
+}
+
+TEST_F(FilesInTemporaryDirectory, RootsRewriteKeepsTheFilesOwner) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root can give a file to another owner";
+  write("VIDEOCFG.DAT", "COLB\r\n");
+  ASSERT_EQ(chown("VIDEOCFG.DAT", 65534, 65534), 0);
+  EXPECT_TRUE(platform::write_text_line("VIDEOCFG.DAT", "COLG"));
+  struct stat info;
+  ASSERT_EQ(stat("VIDEOCFG.DAT", &info), 0);
+  EXPECT_EQ(info.st_uid, 65534u);
+  EXPECT_EQ(info.st_gid, 65534u);
 }
 
 }  // namespace

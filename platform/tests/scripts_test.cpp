@@ -87,6 +87,30 @@ TEST(KeyScript, ReadsCharactersNamedKeysSnapshotsAndWaits) {
   }
 }
 
+// An invalid UTF-8 sequence is one error, and the bytes after it are keys again.
+TEST(KeyScript, DecodesUtf8StrictlyAndReadsWhatFollowsAnInvalidSequenceAgain) {
+  struct Case {
+    std::string script;
+    std::vector<std::string> items;
+  };
+  for (const Case& c : std::vector<Case>{
+           {"\xC3(", {"bad \xC3", "key ("}},
+           {"\xE9"
+            "ab",
+            {"bad \xE9", "key a", "key b"}},
+           {"\xE2\x94", {"bad \xE2\x94"}},                          // cut off at the end
+           {"\xE2\x94x", {"bad \xE2\x94", "key x"}},                // cut off before a key
+           {"\xC0\xAF", {"bad \xC0", "bad \xAF"}},                  // an overlong '/'
+           {"\xED\xA0\x80", {"bad \xED", "bad \xA0", "bad \x80"}},  // a surrogate
+           {"\xF4\x90\x80\x80", {"bad \xF4", "bad \x90", "bad \x80", "bad \x80"}},
+           {"\xF0\x9F\x82\xA1", {"bad \xF0\x9F\x82\xA1"}},  // valid, but no PC character
+           {std::string("a\0b", 3), {"key a", std::string("bad \0", 5), "key b"}},
+           {"\xE2\x94\x80\xC3\xA9", {"key ─", "key é"}},
+       }) {
+    EXPECT_EQ(describe(c.script), c.items) << c.script;
+  }
+}
+
 TEST(KeyScript, NamedKeysGiveExtendedKeyAnswers) {
   platform::KeyScript keys("<up><f1><enter>é", 0);
   EXPECT_EQ(keys.next()->key.answer(), std::string({'\0', char(72)}));

@@ -1,8 +1,10 @@
 // Runs the real programs headless in a temporary game directory and reads back what they did.
 #include "headless_run.h"
 
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -51,6 +53,17 @@ std::vector<std::string> characters_of(const std::string& line) {
     at += length;
   }
   return characters;
+}
+
+// As root, gives up root for the user nobody, who must still reach the test's directories.
+bool become_unprivileged(const std::vector<fs::path>& directories) {
+  if (geteuid() != 0) return true;
+  constexpr uid_t kNobody = 65534;
+  constexpr gid_t kNoGroup = 65534;
+  for (const fs::path& directory : directories)
+    if (chown(directory.c_str(), kNobody, kNoGroup) != 0) return false;
+  return setgroups(0, nullptr) == 0 && setresgid(kNoGroup, kNoGroup, kNoGroup) == 0 &&
+         setresuid(kNobody, kNobody, kNobody) == 0;
 }
 
 }  // namespace
@@ -171,11 +184,21 @@ Run GameDirectory::run(std::string_view program, const RunOptions& options) cons
           "CARDKIT_CLOCK", "CARDKIT_ADAPTER", "CARDKIT_WINDOW_GEOMETRY"})
       unsetenv(name);
     setenv("CARDKIT_DISPLAY", "headless", 1);
-    setenv("CARDKIT_KEYS", (run_dir / "keys.txt").c_str(), 1);
+    setenv("CARDKIT_KEYS",
+           options.keys_path.empty() ? (run_dir / "keys.txt").c_str() : options.keys_path.c_str(),
+           1);
     setenv("CARDKIT_OUT", run.out_dir.c_str(), 1);
     if (!options.clock.empty()) setenv("CARDKIT_CLOCK", options.clock.c_str(), 1);
     if (!options.adapter.empty()) setenv("CARDKIT_ADAPTER", options.adapter.c_str(), 1);
     if (scripted_random) setenv("CARDKIT_RANDOM", (run_dir / "random.txt").c_str(), 1);
+    if (!options.random_path.empty()) setenv("CARDKIT_RANDOM", options.random_path.c_str(), 1);
+    if (options.cpu_seconds > 0) {
+      const rlimit limit{static_cast<rlim_t>(options.cpu_seconds),
+                         static_cast<rlim_t>(options.cpu_seconds)};
+      setrlimit(RLIMIT_CPU, &limit);
+    }
+    if (options.unprivileged && !become_unprivileged({root_, dir_, run_dir, run.out_dir}))
+      _exit(125);
     if (chdir(dir_.c_str()) != 0) _exit(126);
     const std::string file = "./" + std::string(program);
     const std::string name(program);

@@ -25,6 +25,14 @@ struct RunOptions {
   std::string adapter{};         // CARDKIT_ADAPTER ("ega", "cga"), empty for the default
   std::vector<double> random{};  // CARDKIT_RANDOM numbers; empty leaves it unset
   std::string random_text{};     // or the random file's exact text, when not empty
+  std::string keys_path{};       // CARDKIT_KEYS names this file instead of `keys` (/dev/zero)
+  std::string random_path{};     // CARDKIT_RANDOM names this file instead of the numbers
+  // Run as the unprivileged user nobody when the tests run as root, so that a file's
+  // permissions mean for the program what they mean for a player.
+  bool unprivileged = false;
+  // A limit on the processor time of the run (0: none); a run past it ends by SIGXCPU. It guards
+  // against a run that would hang, with a wide margin: it is no speed measure.
+  int cpu_seconds = 0;
 };
 
 // A snapshot read back: the text dump and the PNG's pixels.
