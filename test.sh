@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Builds CARDHALL and runs the whole test suite: the normal build, the sanitizer build
-# (AddressSanitizer + UndefinedBehaviorSanitizer), the window smoke test and the whole chain of
-# programs in a window under Xvfb, and the Debian package (lintian; installed and started when
-# run as root).
+# Checks the formatting, builds CARDHALL with warnings as errors and runs the whole test suite:
+# the normal build, the sanitizer build (AddressSanitizer + UndefinedBehaviorSanitizer), the
+# window smoke test and the whole chain of programs in a window under Xvfb, and the Debian
+# package (lintian; installed and started when run as root).
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/packages.sh
@@ -17,11 +17,22 @@ run_suite() {
   ctest --test-dir "$dir" --output-on-failure -j"$jobs"
 }
 
+# The C++ sources of the tree, tracked or new (not those git ignores, such as the builds).
+sources() {
+  if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+    git ls-files -z --cached --others --exclude-standard -- '*.cpp' '*.h'
+  else
+    find . -path './build*' -prune -o \( -name '*.cpp' -o -name '*.h' \) -print0
+  fi
+}
+
+echo "== formatting (clang-format, the repository's .clang-format) =="
+sources | xargs -0 clang-format --dry-run --Werror
 echo "== test suite =="
-run_suite build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo
+run_suite build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCARDHALL_WERROR=ON
 echo "== test suite under ASan and UBSan =="
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-  run_suite build-sanitize -DCMAKE_BUILD_TYPE=Debug -DCARDHALL_SANITIZE=ON
+  run_suite build-sanitize -DCMAKE_BUILD_TYPE=Debug -DCARDHALL_SANITIZE=ON -DCARDHALL_WERROR=ON
 echo "== window smoke test under Xvfb =="
 scripts/window-smoke-test.sh build-test
 echo "== the whole chain in a window under Xvfb =="

@@ -25,6 +25,11 @@ using WindowBuffer = std::vector<std::int16_t>;
 inline constexpr Integer kTrue = -1;
 inline constexpr Integer kFalse = 0;
 
+// The short tone of every complaint, question and notice: the games' message window and the
+// launcher's notices alike.
+inline constexpr double kMessageToneHertz = 500;
+inline constexpr double kMessageToneTicks = 0.2;
+
 void WHATCARD(Integer& suit, const Integer& card, Integer& rank);
 void CARDCOLR(Text& monitor_type, Integer& card_colour);
 void GETDRAW(RankGlyphs& rank_glyphs, SuitGlyphs& suit_glyphs);

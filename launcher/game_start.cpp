@@ -1,7 +1,7 @@
 // Starting a game: "Checking", "Loading" and the hand-over, or the tone and a notice.
 #include "game_start.h"
 
-#include "notice_tone.h"
+namespace launcher {
 
 namespace {
 
@@ -10,7 +10,7 @@ constexpr int kNoticeColumn = 30;
 constexpr Integer kNoticeSeconds = 3;
 
 void notice(const Text& text) {
-  platform::tone(launcher::kNoticeToneHertz, launcher::kNoticeToneTicks);
+  platform::tone(kMessageToneHertz, kMessageToneTicks);
   platform::locate(kNoticeRow, kNoticeColumn);
   platform::write_text(text);
   DELAY(kNoticeSeconds);
@@ -35,3 +35,5 @@ void start_game(const Text& program_name) {
   platform::replace_program(program_name);
   notice(program_name + " could not be started.");
 }
+
+}  // namespace launcher

@@ -4,11 +4,15 @@
 #include "cardkit.h"
 #include "launcher_texts.h"
 
+namespace launcher {
+
 void show_information_page() {
   // Yellow on blue, as PICKLIST left them.
   platform::clear_screen();
   platform::locate(1, 1);
-  for (const std::string& line : launcher::information_lines()) platform::write_line(line);
+  for (const std::string& line : information_lines()) platform::write_line(line);
   while (platform::read_key().empty()) {
   }
 }
+
+}  // namespace launcher

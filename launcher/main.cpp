@@ -8,6 +8,7 @@
 #include "picklist.h"
 #include "start_up.h"
 
+namespace launcher {
 namespace {
 
 // Returns when the monitor screen has been left, which calls for the text-mode set-up again.
@@ -15,29 +16,30 @@ void menu_loop(const Launcher& state) {
   for (;;) {
     Integer choice = 1;
     PICKLIST(state.title_line, state.menu_names, choice);
-    if (choice == launcher::kMonitorEntry) {
+    if (choice == kMonitorEntry) {
       monitor_configuration(state.palette_limit);
       return;
     }
-    if (choice == launcher::kInformationEntry) {
+    if (choice == kInformationEntry) {
       show_information_page();
       platform::clear_screen();
       continue;
     }
     // The menu stays on the screen as the player leaves.
-    if (choice == launcher::kExitEntry) platform::end_program(0);
-    if (choice >= 1 && choice <= launcher::kGameCount) {
+    if (choice == kExitEntry) platform::end_program(0);
+    if (choice >= 1 && choice <= kGameCount) {
       start_game(state.program_names[static_cast<std::size_t>(choice - 1)]);
     }
   }
 }
 
 }  // namespace
+}  // namespace launcher
 
 int main() {
-  const Launcher state = start_up();
+  const launcher::Launcher state = launcher::start_up();
   for (;;) {
-    text_mode_setup();
-    menu_loop(state);
+    launcher::text_mode_setup();
+    launcher::menu_loop(state);
   }
 }

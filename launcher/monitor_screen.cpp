@@ -3,15 +3,14 @@
 #include "monitor_screen.h"
 
 #include "monitor_rules.h"
-#include "notice_tone.h"
 #include "preview_cards.h"
 #include "startup_rules.h"
 
+namespace launcher {
+
 namespace {
 
-using launcher::MonitorPalette;
-
-const Text kConfigName(launcher::kConfigFile);
+const Text kConfigName(kConfigFile);
 constexpr int kLabelColumn = 9;
 constexpr int kCurrentRow = 8;
 constexpr int kNoticeRow = 18;
@@ -24,12 +23,12 @@ void apply_palette(const MonitorPalette& shown) {
 
 void write_current_line(const MonitorPalette& shown) {
   platform::locate(kCurrentRow, kLabelColumn);
-  platform::write_line(launcher::current_line(shown.key));
+  platform::write_line(current_line(shown.key));
 }
 
 void draw_preview_and_menu(const MonitorPalette& shown, const Text& palette_limit) {
   draw_preview_cards(shown.word, shown.preview_colour);
-  for (const launcher::MenuLine& line : launcher::menu_lines(palette_limit)) {
+  for (const MenuLine& line : menu_lines(palette_limit)) {
     platform::locate(line.row, kLabelColumn);
     platform::write_line(line.text);
   }
@@ -38,7 +37,7 @@ void draw_preview_and_menu(const MonitorPalette& shown, const Text& palette_limi
 // The choice could not be stored (for instance a read-only directory): say so before leaving,
 // so that the player does not expect the games to use it.
 void report_not_saved() {
-  platform::tone(launcher::kNoticeToneHertz, launcher::kNoticeToneTicks);
+  platform::tone(kMessageToneHertz, kMessageToneTicks);
   platform::locate(kNoticeRow, kLabelColumn);
   platform::write_text("Videocfg.dat not written.");
   DELAY(kNoticeSeconds);
@@ -55,7 +54,7 @@ void draw_screen(const MonitorPalette& shown, const Text& palette_limit) {
 std::string wait_for_digit(const Text& palette_limit) {
   for (;;) {
     std::string key = platform::read_key();
-    if (launcher::accepted_key(key, palette_limit)) return key;
+    if (accepted_key(key, palette_limit)) return key;
   }
 }
 
@@ -72,18 +71,18 @@ std::optional<std::vector<std::string>> read_config() {
 
 void monitor_configuration(const Text& palette_limit) {
   platform::screen_graphics();
-  const launcher::MonitorEntry entry = launcher::monitor_entry(read_config(), palette_limit);
+  const MonitorEntry entry = monitor_entry(read_config(), palette_limit);
   // A failed repair is not reported here: the key 0 tries again and reports then.
   if (entry.rewrite) platform::write_text_line(kConfigName, entry.current_value);
   Text current_value = entry.current_value;
   const Text& entry_value = entry.entry_value;
-  const MonitorPalette* shown = launcher::palette_for_word(current_value);
+  const MonitorPalette* shown = palette_for_word(current_value);
   draw_screen(*shown, palette_limit);
 
   for (;;) {
     const std::string key = wait_for_digit(palette_limit);
     if (key == "0") break;
-    const MonitorPalette* chosen = launcher::palette_for_key(key);
+    const MonitorPalette* chosen = palette_for_key(key);
     if (chosen == shown) continue;
     // Setting the palette also drops a re-mapping of colour 1, so leaving palette 4 needs no
     // more than the others and everything is drawn over its old self.
@@ -93,8 +92,10 @@ void monitor_configuration(const Text& palette_limit) {
     apply_palette(*shown);
     draw_preview_and_menu(*shown, palette_limit);
   }
-  if (launcher::write_on_leave(current_value, entry_value) &&
+  if (write_on_leave(current_value, entry_value) &&
       !platform::write_text_line(kConfigName, current_value)) {
     report_not_saved();
   }
 }
+
+}  // namespace launcher

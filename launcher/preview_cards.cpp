@@ -7,11 +7,13 @@
 #include "cardkit.h"
 #include "monitor_rules.h"
 
+namespace launcher {
+
 namespace {
 
-constexpr std::string_view heart_shape = "BD5E3R3F3D4G8H8U4E3R3F3";
-constexpr std::string_view spade_shape = "F9D3G3L2H1L2F4L10E4L2G1L2H3U3E9";
-constexpr std::string_view ace_shape = "BD1BR4G2D4R1U4E2D1R1D5R1U4BG2L2";
+constexpr std::string_view kHeartShape = "BD5E3R3F3D4G8H8U4E3R3F3";
+constexpr std::string_view kSpadeShape = "F9D3G3L2H1L2F4L10E4L2G1L2H3U3E9";
+constexpr std::string_view kAceShape = "BD1BR4G2D4R1U4E2D1R1D5R1U4BG2L2";
 
 constexpr int kHeartColour = 2;
 constexpr int kSpadeColour = 0;
@@ -26,12 +28,14 @@ void draw_shape(int colour, int x, int y, std::string_view shape) {
 
 void draw_preview_cards(std::string_view current_value, int preview_colour) {
   platform::fill_box(90, 5, 116, 40, preview_colour);
-  draw_shape(launcher::heart_ace_colour(current_value), 90, 5, ace_shape);
-  draw_shape(kHeartColour, 103, 15, heart_shape);
+  draw_shape(heart_ace_colour(current_value), 90, 5, kAceShape);
+  draw_shape(kHeartColour, 103, 15, kHeartShape);
   platform::flood_fill(98, 25, kHeartColour, kHeartColour);
 
   platform::fill_box(210, 5, 236, 40, preview_colour);
-  draw_shape(kSpadeColour, 210, 5, ace_shape);
-  draw_shape(kSpadeColour, 223, 15, spade_shape);
+  draw_shape(kSpadeColour, 210, 5, kAceShape);
+  draw_shape(kSpadeColour, 223, 15, kSpadeShape);
   platform::flood_fill(218, 25, kSpadeColour, kSpadeColour);
 }
+
+}  // namespace launcher

@@ -4,9 +4,11 @@
 #include "launcher_texts.h"
 #include "startup_rules.h"
 
+namespace launcher {
+
 namespace {
 
-const Text kConfigName(launcher::kConfigFile);
+const Text kConfigName(kConfigFile);
 
 // A failed write leaves the launcher running: the monitor screen repairs the file when it can.
 void write_config(std::string_view word) {
@@ -18,8 +20,8 @@ Text settle_config_file() {
   EXIST(kConfigName, found);
   std::optional<std::vector<std::string>> items;
   if (found == kTrue) items = platform::read_items(kConfigName, 1);
-  const launcher::ConfigAtStart config = launcher::config_at_start(found == kTrue, items);
-  if (config.create) write_config(launcher::kDefaultWord);
+  const ConfigAtStart config = config_at_start(found == kTrue, items);
+  if (config.create) write_config(kDefaultWord);
   return config.start_value;
 }
 
@@ -35,14 +37,14 @@ bool adapter_can_remap() {
 Launcher start_up() {
   platform::clear_function_keys();
   Launcher state;
-  state.title_line = launcher::title_line();
-  state.menu_names = launcher::menu_names();
-  state.program_names = launcher::program_names();
+  state.title_line = title_line();
+  state.menu_names = menu_names();
+  state.program_names = program_names();
   state.start_value = settle_config_file();
   const bool remap_accepted = adapter_can_remap();
-  state.palette_limit = launcher::palette_limit_for(remap_accepted);
-  if (launcher::repair_after_probe(state.start_value, remap_accepted)) {
-    write_config(launcher::kDefaultWord);
+  state.palette_limit = palette_limit_for(remap_accepted);
+  if (repair_after_probe(state.start_value, remap_accepted)) {
+    write_config(kDefaultWord);
   }
   return state;
 }
@@ -51,3 +53,5 @@ void text_mode_setup() {
   platform::screen_text();
   platform::show_cursor(false);
 }
+
+}  // namespace launcher

@@ -6,6 +6,8 @@
 
 #include "cardkit.h"
 
+namespace launcher {
+
 // What the launcher keeps for its whole run.
 struct Launcher {
   Text title_line;
@@ -19,3 +21,5 @@ struct Launcher {
 Launcher start_up();
 // The 80 x 25 text screen with the cursor hidden; after start-up and after the monitor screen.
 void text_mode_setup();
+
+}  // namespace launcher

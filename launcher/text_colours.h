@@ -1,7 +1,7 @@
 // The text screen's colour numbers the launcher uses.
 #pragma once
 
-namespace text_colours {
+namespace launcher::text_colours {
 
 inline constexpr int kBlack = 0;
 inline constexpr int kBlue = 1;
@@ -10,4 +10,4 @@ inline constexpr int kLightCyan = 11;
 inline constexpr int kLightRed = 12;
 inline constexpr int kYellow = 14;
 
-}  // namespace text_colours
+}  // namespace launcher::text_colours

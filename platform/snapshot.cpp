@@ -42,12 +42,12 @@ std::uint64_t glyph_bits(const std::uint8_t (&rows)[8]) {
 
 // The character of each 8 x 8 bit pattern; where two codes share a pattern the lower wins.
 const std::map<std::uint64_t, int>& glyph_codes() {
-  static const std::map<std::uint64_t, int> codes = [] {
+  static const std::map<std::uint64_t, int> kCodes = [] {
     std::map<std::uint64_t, int> map;
     for (int code = 0; code < 256; ++code) map.emplace(glyph_bits(kGlyphs8x8[code]), code);
     return map;
   }();
-  return codes;
+  return kCodes;
 }
 
 char32_t read_cell(const Screen& screen, int row, int column) {

@@ -10,9 +10,9 @@
 
 namespace shell {
 
-// The short tone of every complaint and question in the message window.
-inline constexpr double kMessageToneHertz = 500;
-inline constexpr double kMessageToneTicks = 0.2;
+// The message tone is the card library's (cardkit.h).
+using ::kMessageToneHertz;
+using ::kMessageToneTicks;
 
 // Set once at start-up (the decks at every deal) and kept for the life of the program.
 struct ShellState {

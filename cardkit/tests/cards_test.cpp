@@ -33,14 +33,14 @@ class PutcardTest : public ::testing::Test {
  protected:
   void SetUp() override {
     e2e::fresh_graphics_screen();
-    for (Text& glyph : suit_glyphs)
+    for (Text& glyph : suit_glyphs_)
       glyph = "BL5R10D12L10U12";  // box from (x+12, y+5) to (x+22, y+17)
-    suit_glyphs[0].clear();
-    for (Text& glyph : rank_glyphs) glyph = "BR2BD2D4";  // stroke from (x+2, y+2) to (x+2, y+6)
-    rank_glyphs[0].clear();
+    suit_glyphs_[0].clear();
+    for (Text& glyph : rank_glyphs_) glyph = "BR2BD2D4";  // stroke from (x+2, y+2) to (x+2, y+6)
+    rank_glyphs_[0].clear();
   }
-  RankGlyphs rank_glyphs;
-  SuitGlyphs suit_glyphs;
+  RankGlyphs rank_glyphs_;
+  SuitGlyphs suit_glyphs_;
 };
 
 TEST_F(PutcardTest, DrawsBlockShapeFillAndRankInTheSchemesColours) {
@@ -54,7 +54,7 @@ TEST_F(PutcardTest, DrawsBlockShapeFillAndRankInTheSchemesColours) {
        {Case{1, 3, "COLB", 2, 2}, Case{1, 3, "COM", 2, 0}, Case{4, 3, "COM", 0, 0},
         Case{2, 1, "COLG", 2, 2}, Case{3, 1, "EGA", 0, 0}, Case{1, 3, "XYZ", 2, 2}}) {
     platform::fill_box(0, 0, 319, 199, 0);
-    PUTCARD(c.suit, 40, 50, c.card_colour, c.monitor_type, 5, rank_glyphs, suit_glyphs);
+    PUTCARD(c.suit, 40, 50, c.card_colour, c.monitor_type, 5, rank_glyphs_, suit_glyphs_);
     SCOPED_TRACE(std::string(c.monitor_type) + " suit " + std::to_string(c.suit));
     EXPECT_EQ(platform::get_pixel(40, 50), c.card_colour);  // block corner
     EXPECT_EQ(platform::get_pixel(73, 77), c.card_colour);  // opposite corner
@@ -67,8 +67,8 @@ TEST_F(PutcardTest, DrawsBlockShapeFillAndRankInTheSchemesColours) {
 }
 
 TEST_F(PutcardTest, CardBelowByTwentyRowsHidesOnlyTheLowerEightRowsOfTheOneAbove) {
-  PUTCARD(1, 14, 15, 3, "COLB", 1, rank_glyphs, suit_glyphs);
-  PUTCARD(4, 14, 35, 1, "COLB", 1, rank_glyphs, suit_glyphs);
+  PUTCARD(1, 14, 15, 3, "COLB", 1, rank_glyphs_, suit_glyphs_);
+  PUTCARD(4, 14, 35, 1, "COLB", 1, rank_glyphs_, suit_glyphs_);
   EXPECT_EQ(platform::get_pixel(14, 34), 3);  // the upper card's row 19 shows
   EXPECT_EQ(platform::get_pixel(14, 35), 1);  // the lower card starts at row 20
   EXPECT_EQ(platform::get_pixel(14, 62), 1);  // and shows whole
@@ -76,22 +76,22 @@ TEST_F(PutcardTest, CardBelowByTwentyRowsHidesOnlyTheLowerEightRowsOfTheOneAbove
 }
 
 TEST_F(PutcardTest, CardAtTheRightEdgeReachesTheLastColumn) {
-  PUTCARD(2, 286, 0, 3, "COLB", 13, rank_glyphs, suit_glyphs);
+  PUTCARD(2, 286, 0, 3, "COLB", 13, rank_glyphs_, suit_glyphs_);
   EXPECT_EQ(platform::get_pixel(319, 0), 3);
   EXPECT_EQ(platform::get_pixel(285, 0), 0);
 }
 
 TEST_F(PutcardTest, BlackShapeFillStaysInsideItsOwnOutlineOnAColouredBlock) {
-  PUTCARD(4, 100, 100, 3, "COLB", 1, rank_glyphs, suit_glyphs);
+  PUTCARD(4, 100, 100, 3, "COLB", 1, rank_glyphs_, suit_glyphs_);
   EXPECT_EQ(platform::get_pixel(115, 115), 0);
   EXPECT_EQ(platform::get_pixel(110, 115), 3);  // left of the outline, still the block
   EXPECT_EQ(platform::get_pixel(99, 115), 0);   // the table
 }
 
 TEST_F(PutcardTest, OpenSuitShapeNeverFloodsTheTable) {
-  suit_glyphs[1] = "BL5R10D12L10";  // one side missing
+  suit_glyphs_[1] = "BL5R10D12L10";  // one side missing
   platform::fill_box(0, 0, 319, 199, 1);
-  PUTCARD(1, 100, 100, 3, "COLB", 1, rank_glyphs, suit_glyphs);
+  PUTCARD(1, 100, 100, 3, "COLB", 1, rank_glyphs_, suit_glyphs_);
   EXPECT_EQ(platform::get_pixel(50, 50), 1);    // the table is untouched
   EXPECT_EQ(platform::get_pixel(115, 115), 3);  // the shape stays an outline on the block
   EXPECT_EQ(platform::get_pixel(115, 105), 2);  // its outline is drawn

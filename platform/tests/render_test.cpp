@@ -64,11 +64,11 @@ TEST(RenderRgb, GraphicsPixelsTakeTheirColoursWhenShownAndTheBorderIsTheBackgrou
 class TextRender : public ::testing::Test {
  protected:
   void SetUp() override {
-    screen = std::make_unique<Screen>();
-    screen->mode = Mode::Text;
-    screen->cursor_visible = false;
+    screen_ = std::make_unique<Screen>();
+    screen_->mode = Mode::Text;
+    screen_->cursor_visible = false;
   }
-  std::uint32_t pixel(int x, int y) const { return picture.pixels[y * picture.width + x]; }
+  std::uint32_t pixel(int x, int y) const { return picture_.pixels[y * picture_.width + x]; }
   // Checks the cell at (row, column) from 1 against the font's glyph in two colours.
   void expect_glyph(int row, int column, std::uint8_t character, std::uint32_t foreground,
                     std::uint32_t background) const {
@@ -80,31 +80,31 @@ class TextRender : public ::testing::Test {
       }
     }
   }
-  std::unique_ptr<Screen> screen;
-  RgbPicture picture;
+  std::unique_ptr<Screen> screen_;
+  RgbPicture picture_;
 };
 
 TEST_F(TextRender, CellsShowTheirGlyphInForegroundOnBackground) {
-  screen->cells[0] = {'A', 0x1E};             // yellow on blue
-  screen->cells[25 * 80 - 1] = {0x03, 0x9F};  // bit 7: bright blue background, no blinking
-  screen->cells[2 * 80 + 5] = {0xDB, 0x04};   // full block in red
-  screen->border = 12;
-  render_rgb(*screen, picture);
-  ASSERT_EQ(picture.width, 640);
-  ASSERT_EQ(picture.height, 400);
+  screen_->cells[0] = {'A', 0x1E};             // yellow on blue
+  screen_->cells[25 * 80 - 1] = {0x03, 0x9F};  // bit 7: bright blue background, no blinking
+  screen_->cells[2 * 80 + 5] = {0xDB, 0x04};   // full block in red
+  screen_->border = 12;
+  render_rgb(*screen_, picture_);
+  ASSERT_EQ(picture_.width, 640);
+  ASSERT_EQ(picture_.height, 400);
   expect_glyph(1, 1, 'A', 0xFFFF55, 0x0000AA);
   expect_glyph(25, 80, 0x03, 0xFFFFFF, 0x5555FF);
   expect_glyph(3, 6, 0xDB, 0xAA0000, 0x000000);
   expect_glyph(1, 2, ' ', 0xAAAAAA, 0x000000);
-  EXPECT_EQ(picture.border, 0xFF5555u);
+  EXPECT_EQ(picture_.border, 0xFF5555u);
 }
 
 TEST_F(TextRender, TheCursorIsASteadyUnderlineInTheCellsForeground) {
-  screen->cells[4 * 80 + 9] = {' ', 0x2E};  // yellow on green at row 5, column 10
-  screen->cursor_row = 5;
-  screen->cursor_column = 10;
-  screen->cursor_visible = true;
-  render_rgb(*screen, picture);
+  screen_->cells[4 * 80 + 9] = {' ', 0x2E};  // yellow on green at row 5, column 10
+  screen_->cursor_row = 5;
+  screen_->cursor_column = 10;
+  screen_->cursor_visible = true;
+  render_rgb(*screen_, picture_);
   const int left = 9 * 8, top = 4 * 16;
   for (int x = 0; x < 8; ++x) {
     for (int y = 0; y < 14; ++y) ASSERT_EQ(pixel(left + x, top + y), 0x00AA00u) << x << "," << y;
@@ -113,8 +113,8 @@ TEST_F(TextRender, TheCursorIsASteadyUnderlineInTheCellsForeground) {
   }
   EXPECT_EQ(pixel(left + 8, top + 15), 0x000000u);  // the next cell has none
 
-  screen->cursor_visible = false;
-  render_rgb(*screen, picture);
+  screen_->cursor_visible = false;
+  render_rgb(*screen_, picture_);
   EXPECT_EQ(pixel(left, top + 15), 0x00AA00u);
 }
 

@@ -22,11 +22,11 @@ const std::vector<std::string> kGolfPage = {
 class ShellFlow : public testing::Test {
  protected:
   ShellFlow() {
-    dir.write("VIDEOCFG.DAT", "COLB\r\n");
-    dir.write("GLYPHSET.DAT", card_reader::glyph_file());
+    dir_.write("VIDEOCFG.DAT", "COLB\r\n");
+    dir_.write("GLYPHSET.DAT", card_reader::glyph_file());
   }
   e2e::Run run(const std::string& keys, std::vector<double> random = {}) {
-    return dir.run("GOLF.EXE", {.keys = keys, .random = std::move(random)});
+    return dir_.run("GOLF.EXE", {.keys = keys, .random = std::move(random)});
   }
   // Events from `first` (exclusive) to `last` (exclusive) that are not key presses or snaps.
   static std::vector<std::string> effects_between(const e2e::Run& run, const std::string& first,
@@ -40,12 +40,12 @@ class ShellFlow : public testing::Test {
     }
     return effects;
   }
-  e2e::GameDirectory dir;
+  e2e::GameDirectory dir_;
 };
 
 TEST_F(ShellFlow, MissingVideoConfigIsReportedBeforeAnythingElse) {
-  dir.remove("VIDEOCFG.DAT");
-  dir.remove("GLYPHSET.DAT");
+  dir_.remove("VIDEOCFG.DAT");
+  dir_.remove("GLYPHSET.DAT");
   const e2e::Run result = run("n");
   EXPECT_TRUE(result.has_event(R"(text 6 11 "Videocfg.dat")"));
   EXPECT_TRUE(result.has_event(R"(text 7 11 "not found.")"));
@@ -57,7 +57,7 @@ TEST_F(ShellFlow, MissingVideoConfigIsReportedBeforeAnythingElse) {
 }
 
 TEST_F(ShellFlow, MissingGlyphSetIsReportedUnderTheTitle) {
-  dir.remove("GLYPHSET.DAT");
+  dir_.remove("GLYPHSET.DAT");
   const e2e::Run result = run("n");
   const int title = result.find_event(R"(text 1 11 "Golf - Solitaire")");
   const int credit =
@@ -76,7 +76,7 @@ TEST_F(ShellFlow, MissingGlyphSetIsReportedUnderTheTitle) {
 }
 
 TEST_F(ShellFlow, StartUpAppliesTheColourFileAndAsksForInstructions) {
-  dir.write("VIDEOCFG.DAT", "EGA\r\n");
+  dir_.write("VIDEOCFG.DAT", "EGA\r\n");
   const e2e::Run result = run("<snap question>n");
   EXPECT_TRUE(result.has_event("palette 0 0"));
   EXPECT_TRUE(result.has_event("remap 1 7 ok"));
@@ -145,7 +145,7 @@ TEST_F(ShellFlow, TheShuffleIsSeededWithMinutesAndSeconds) {
   };
   for (const ClockCase& c :
        {ClockCase{"2000-01-01 12:34:50", 3452, 3454}, ClockCase{"2000-01-01 23:07:05", 707, 709}}) {
-    const e2e::Run result = dir.run("GOLF.EXE", {.keys = "n", .clock = c.clock});
+    const e2e::Run result = dir_.run("GOLF.EXE", {.keys = "n", .clock = c.clock});
     const std::vector<std::string> seeds = result.events_starting("seed ");
     ASSERT_EQ(seeds.size(), 1u) << c.clock;
     const int seed = std::stoi(seeds[0].substr(5));
@@ -177,7 +177,7 @@ struct MenuCase {
 class MenuAnswer : public ShellFlow, public testing::WithParamInterface<MenuCase> {};
 
 TEST_P(MenuAnswer, LowerAndUpperCaseAnswersAlike) {
-  dir.install_standin("CARDHALL.EXE");
+  dir_.install_standin("CARDHALL.EXE");
   const e2e::Run result = run(std::string("n<snap deal>") + GetParam().keys);
   const int menu = result.find_event(R"(text 8 11 "R Return to game")");
   ASSERT_GE(menu, 0);
@@ -218,7 +218,7 @@ TEST_F(ShellFlow, NewCardsShufflesAgain) {
 }
 
 TEST_F(ShellFlow, QuitLeavesForTheLauncher) {
-  dir.install_standin("CARDHALL.EXE");
+  dir_.install_standin("CARDHALL.EXE");
   const e2e::Run result = run("nqq");
   const int exec = result.find_event("exec CARDHALL.EXE");
   ASSERT_GE(exec, 0);
@@ -227,7 +227,7 @@ TEST_F(ShellFlow, QuitLeavesForTheLauncher) {
 }
 
 TEST_F(ShellFlow, AMissingLauncherIsReportedAndEndsTheGame) {
-  dir.remove("CARDHALL.EXE");
+  dir_.remove("CARDHALL.EXE");
   const e2e::Run result = run("nqq");
   const int report = result.find_event(R"(text 6 11 "CARDHALL.EXE")");
   ASSERT_GE(report, 0);

@@ -19,7 +19,7 @@
 namespace e2e {
 
 inline void use_headless_machine() {
-  static const bool once = [] {
+  static const bool kPrepared = [] {
     setenv("CARDKIT_DISPLAY", "headless", 1);
     for (const char* name :
          {"CARDKIT_OUT", "CARDKIT_KEYS", "CARDKIT_KEYS_POS", "CARDKIT_RANDOM", "CARDKIT_RANDOM_POS",
@@ -27,7 +27,7 @@ inline void use_headless_machine() {
       unsetenv(name);
     return true;
   }();
-  (void)once;
+  (void)kPrepared;
 }
 
 // A fresh graphics screen (colour numbers all 0, palette 1).

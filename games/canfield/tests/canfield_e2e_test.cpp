@@ -105,13 +105,13 @@ WinningDeal winning_deal(int base_rank) {
 class CanfieldRun : public testing::Test {
  protected:
   CanfieldRun() {
-    dir.write("VIDEOCFG.DAT", "COLB\r\n");
-    dir.write("GLYPHSET.DAT", canfield_cards::glyph_file());
+    dir_.write("VIDEOCFG.DAT", "COLB\r\n");
+    dir_.write("GLYPHSET.DAT", canfield_cards::glyph_file());
   }
   e2e::Run run(const std::string& keys, const std::vector<std::int16_t>& deck) {
-    return dir.run("CANFIELD.EXE", {.keys = keys, .random = known_deck::shuffle_numbers(deck)});
+    return dir_.run("CANFIELD.EXE", {.keys = keys, .random = known_deck::shuffle_numbers(deck)});
   }
-  e2e::GameDirectory dir;
+  e2e::GameDirectory dir_;
 };
 
 TEST_F(CanfieldRun, TheDealLaysOutReserveTableauFoundationAndWastepile) {
@@ -503,7 +503,7 @@ TEST_F(CanfieldRun, NewCardsShuffleAgain) {
   const std::vector<double> second = known_deck::shuffle_numbers(known_deck::mixed_deck(3));
   numbers.insert(numbers.end(), second.begin(), second.end());
   const e2e::Run result =
-      dir.run("CANFIELD.EXE", {.keys = "n<snap first>Qn<snap second>", .random = numbers});
+      dir_.run("CANFIELD.EXE", {.keys = "n<snap first>Qn<snap second>", .random = numbers});
   EXPECT_EQ(result.events_starting("seed ").size(), 2u);
   EXPECT_EQ(card_at(result.snapshot("first"), kWastepile), known_deck::mixed_deck(2)[20]);
   EXPECT_EQ(card_at(result.snapshot("second"), kWastepile), known_deck::mixed_deck(3)[20]);
@@ -551,7 +551,7 @@ TEST_F(CanfieldRun, ARunLongerThanThirteenEndsWithItsLastCardOnTheLastRow) {
 
 TEST_F(CanfieldRun, TheLauncherStartsItAndQAtTheMenuLeadsBack) {
   const std::vector<std::int16_t> deck = known_deck::mixed_deck(4);
-  const e2e::Run result = dir.run(
+  const e2e::Run result = dir_.run(
       "CARDHALL.EXE", {.keys = "an<snap deal>qq", .random = known_deck::shuffle_numbers(deck)});
   const int started = result.find_event("start CANFIELD.EXE");
   ASSERT_GT(started, result.find_event("exec CANFIELD.EXE"));
@@ -606,14 +606,14 @@ TableShown read_table(const e2e::Snapshot& s) {
 // Thousands of random keys over several deals of the real program: it keeps running, and what
 // it shows stays consistent with itself.
 TEST_F(CanfieldRun, SurvivesRandomKeysAndKeepsItsCountsConsistent) {
-  dir.install_standin("CARDHALL.EXE");
+  dir_.install_standin("CARDHALL.EXE");
   const std::vector<std::string> play_keys = {
       "<left>", "<right>", "<up>", "<down>", "4", "6",       "8",     "2",    "f",     "F",
       "f",      "n",       "N",    "n",      "x", "<enter>", "<esc>", "<f1>", "<home>"};
   for (unsigned seed : {1u, 2u, 3u, 4u}) {
     std::string keys = random_keys::script(seed, play_keys, 80);
     keys += "<snap final>";
-    const e2e::Run result = dir.run(
+    const e2e::Run result = dir_.run(
         "CANFIELD.EXE", {.keys = keys, .clock = "2000-01-01 12:0" + std::to_string(seed) + ":00"});
     ASSERT_EQ(result.status, 0) << "seed " << seed;
     EXPECT_TRUE(result.events_starting("error").empty()) << "seed " << seed;

@@ -139,15 +139,15 @@ const std::string kToScavenging = repeated("n", 21);
 class DuchessRun : public testing::Test {
  protected:
   DuchessRun() {
-    dir.write("VIDEOCFG.DAT", "COLB\r\n");
-    dir.write("GLYPHSET.DAT", card_reader::glyph_file());
+    dir_.write("VIDEOCFG.DAT", "COLB\r\n");
+    dir_.write("GLYPHSET.DAT", card_reader::glyph_file());
   }
   // `keys` start after the answer to the instructions prompt.
   e2e::Run run(const std::string& keys, const Cards& deck) {
-    return dir.run("DUCHESS.EXE",
-                   {.keys = "n" + keys, .random = known_deck::shuffle_numbers(deck)});
+    return dir_.run("DUCHESS.EXE",
+                    {.keys = "n" + keys, .random = known_deck::shuffle_numbers(deck)});
   }
-  e2e::GameDirectory dir;
+  e2e::GameDirectory dir_;
 };
 
 TEST_F(DuchessRun, TheGameStartDealsOneGroupUnderEmptyFoundations) {
@@ -660,14 +660,14 @@ TEST_F(DuchessRun, ReturnToGameKeepsEveryPartOfTheState) {
 }
 
 TEST_F(DuchessRun, SurvivesRandomKeysAndKeepsScoreAndRedealsMoving) {
-  dir.install_standin("CARDHALL.EXE");
+  dir_.install_standin("CARDHALL.EXE");
   const std::vector<std::string> play_keys = {
       "<left>", "<right>", "<up>", "<down>", "4", "6", "8", "2", "f",       "F",     "f",
       "n",      "N",       "n",    "r",      "R", "u", "d", "x", "<enter>", "<esc>", "<f1>"};
   for (unsigned seed : {1u, 2u, 3u}) {
     std::string keys = random_keys::script(seed, play_keys, 150);
     keys += "<snap final>";
-    const e2e::Run result = dir.run(
+    const e2e::Run result = dir_.run(
         "DUCHESS.EXE", {.keys = keys, .clock = "2000-01-01 12:0" + std::to_string(seed) + ":00"});
     ASSERT_EQ(result.status, 0) << "seed " << seed;
     EXPECT_TRUE(result.events_starting("error").empty()) << "seed " << seed;

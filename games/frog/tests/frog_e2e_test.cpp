@@ -112,13 +112,13 @@ bool counts_written(const std::vector<std::string>& effects) {
 class FrogRun : public testing::Test {
  protected:
   FrogRun() {
-    dir.write("VIDEOCFG.DAT", "COLB\r\n");
-    dir.write("GLYPHSET.DAT", card_reader::glyph_file());
+    dir_.write("VIDEOCFG.DAT", "COLB\r\n");
+    dir_.write("GLYPHSET.DAT", card_reader::glyph_file());
   }
   e2e::Run run(const std::string& keys, const Cards& deck) {
-    return dir.run("FROG.EXE", {.keys = keys, .random = known_deck::shuffle_numbers(deck)});
+    return dir_.run("FROG.EXE", {.keys = keys, .random = known_deck::shuffle_numbers(deck)});
   }
-  e2e::GameDirectory dir;
+  e2e::GameDirectory dir_;
 };
 
 TEST_F(FrogRun, TheDealPutsTheReservesAcesOnTheirFoundations) {
@@ -468,7 +468,7 @@ WinningDeal winning_deal() {
 }
 
 TEST_F(FrogRun, AllCardsOnTheFoundationsWin) {
-  dir.install_standin("CARDHALL.EXE");
+  dir_.install_standin("CARDHALL.EXE");
   const WinningDeal win = winning_deal();
   const e2e::Run result = run("n<snap deal>" + win.keys + "<snap menu>r<snap again>q", win.deck);
   EXPECT_EQ(counts(result.snapshot("deal")), (Counts{"  5", " 91", "  0", "  8 "}));
@@ -520,7 +520,7 @@ TEST_F(FrogRun, NewCardsShufflesAndDealsAFreshTable) {
   const std::vector<double> more = known_deck::shuffle_numbers(second);
   numbers.insert(numbers.end(), more.begin(), more.end());
   const e2e::Run result =
-      dir.run("FROG.EXE", {.keys = "n<right><right><up>qn<snap second>", .random = numbers});
+      dir_.run("FROG.EXE", {.keys = "n<right><right><up>qn<snap second>", .random = numbers});
   const e2e::Run alone = run("n<snap deal>", second);
   EXPECT_EQ(result.snapshot("second").pixels, alone.snapshot("deal").pixels);
   EXPECT_EQ(result.snapshot("second").text, alone.snapshot("deal").text)
@@ -530,14 +530,14 @@ TEST_F(FrogRun, NewCardsShufflesAndDealsAFreshTable) {
 // Thousands of random keys over several deals of the real program: it keeps running, and what
 // it shows stays consistent with itself.
 TEST_F(FrogRun, SurvivesRandomKeysAndKeepsItsCountsConsistent) {
-  dir.install_standin("CARDHALL.EXE");
+  dir_.install_standin("CARDHALL.EXE");
   const std::vector<std::string> play_keys = {"<left>", "<right>", "<up>",    "<down>", "4",
                                               "6",      "8",       "2",       "f",      "F",
                                               "<up>",   "<down>",  "<enter>", "x",      "<f1>"};
   for (unsigned seed : {1u, 2u, 3u}) {
     std::string keys = random_keys::script(seed, play_keys, 80);
     keys += "<snap final>";
-    const e2e::Run result = dir.run(
+    const e2e::Run result = dir_.run(
         "FROG.EXE", {.keys = keys, .clock = "2000-01-01 12:0" + std::to_string(seed) + ":00"});
     ASSERT_EQ(result.status, 0) << "seed " << seed;
     EXPECT_TRUE(result.events_starting("error").empty()) << "seed " << seed;

@@ -47,13 +47,13 @@ int count_at(const e2e::Snapshot& s, int row) {
 class GolfRun : public testing::Test {
  protected:
   GolfRun() {
-    dir.write("VIDEOCFG.DAT", "COLB\r\n");
-    dir.write("GLYPHSET.DAT", card_reader::glyph_file());
+    dir_.write("VIDEOCFG.DAT", "COLB\r\n");
+    dir_.write("GLYPHSET.DAT", card_reader::glyph_file());
   }
   e2e::Run run(const std::string& keys, const std::vector<std::int16_t>& deck) {
-    return dir.run("GOLF.EXE", {.keys = keys, .random = known_deck::shuffle_numbers(deck)});
+    return dir_.run("GOLF.EXE", {.keys = keys, .random = known_deck::shuffle_numbers(deck)});
   }
-  e2e::GameDirectory dir;
+  e2e::GameDirectory dir_;
 };
 
 TEST_F(GolfRun, TheDealLaysTheDeckOutRowByRow) {
@@ -346,14 +346,14 @@ TEST_F(GolfRun, SameCardsDealsTheIdenticalTable) {
 // Thousands of random keys over several deals of the real program: it keeps running, and what
 // it shows stays consistent with itself.
 TEST_F(GolfRun, SurvivesRandomKeysAndKeepsItsCountsConsistent) {
-  dir.install_standin("CARDHALL.EXE");
+  dir_.install_standin("CARDHALL.EXE");
   const std::vector<std::string> play_keys = {"<left>", "<right>", "f",     "F",   "2",    "<down>",
                                               "n",      "N",       "4",     "6",   "<up>", "8",
                                               "x",      "<enter>", "<esc>", "<f1>"};
   for (unsigned seed : {1u, 2u, 3u}) {
     std::string keys = random_keys::script(seed, play_keys, 60);
     keys += "<snap final>";
-    const e2e::Run result = dir.run(
+    const e2e::Run result = dir_.run(
         "GOLF.EXE", {.keys = keys, .clock = "2000-01-01 12:0" + std::to_string(seed) + ":00"});
     ASSERT_EQ(result.status, 0) << "seed " << seed;
     EXPECT_TRUE(result.events_starting("error").empty()) << "seed " << seed;

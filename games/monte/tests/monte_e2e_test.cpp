@@ -105,11 +105,11 @@ std::string repeated(const std::string& keys, int times) {
 class MonteRun : public testing::Test {
  protected:
   MonteRun() {
-    dir.write("VIDEOCFG.DAT", "COLB\r\n");
-    dir.write("GLYPHSET.DAT", card_reader::glyph_file());
+    dir_.write("VIDEOCFG.DAT", "COLB\r\n");
+    dir_.write("GLYPHSET.DAT", card_reader::glyph_file());
   }
   e2e::Run run(const std::string& keys, const std::vector<std::int16_t>& deck) {
-    return dir.run("MONTE.EXE", {.keys = keys, .random = known_deck::shuffle_numbers(deck)});
+    return dir_.run("MONTE.EXE", {.keys = keys, .random = known_deck::shuffle_numbers(deck)});
   }
   // The seconds of the clock when the second deal shuffles, after `keys` and then Q, N.
   int second_seed(const std::string& keys, const std::vector<std::int16_t>& deck) {
@@ -117,12 +117,12 @@ class MonteRun : public testing::Test {
     const std::vector<double> again = numbers;
     numbers.insert(numbers.end(), again.begin(), again.end());
     const e2e::Run result =
-        dir.run("MONTE.EXE", {.keys = "n" + keys + "qn<snap redealt>", .random = numbers});
+        dir_.run("MONTE.EXE", {.keys = "n" + keys + "qn<snap redealt>", .random = numbers});
     const std::vector<std::string> seeds = result.events_starting("seed ");
     if (seeds.size() != 2) return -1;
     return std::stoi(seeds[1].substr(5));
   }
-  e2e::GameDirectory dir;
+  e2e::GameDirectory dir_;
 };
 
 TEST_F(MonteRun, TheDealLaysTheBoardOutInReadingOrderBesideThePanel) {
@@ -551,7 +551,7 @@ TEST_F(MonteRun, SameCardsDealsTheIdenticalTable) {
 }
 
 TEST_F(MonteRun, TheLauncherStartsItAndQAtTheMenuGoesBack) {
-  const e2e::Run result = dir.run("CARDHALL.EXE", {.keys = "cn<snap deal>qq<snap back>"});
+  const e2e::Run result = dir_.run("CARDHALL.EXE", {.keys = "cn<snap deal>qq<snap back>"});
   const int game = result.find_event("start MONTE.EXE");
   ASSERT_GT(game, result.find_event("exec MONTE.EXE"));
   const int deal = result.find_event("snap deal", game);
@@ -564,14 +564,14 @@ TEST_F(MonteRun, TheLauncherStartsItAndQAtTheMenuGoesBack) {
 // Thousands of random keys over several deals of the real program: it keeps running, and what
 // it shows stays consistent with itself.
 TEST_F(MonteRun, SurvivesRandomKeysAndKeepsItsCountsConsistent) {
-  dir.install_standin("CARDHALL.EXE");
+  dir_.install_standin("CARDHALL.EXE");
   const std::vector<std::string> play_keys = {
       "<left>", "<right>", "<down>", "<up>", "4", "6", "2",       "8",     "x",    "X",
       "x",      "X",       "x",      "n",    "N", "f", "<enter>", "<esc>", "<f1>", " "};
   for (unsigned seed : {1u, 2u, 3u}) {
     std::string keys = random_keys::script(seed, play_keys, 80);
     keys += "<snap final>";
-    const e2e::Run result = dir.run(
+    const e2e::Run result = dir_.run(
         "MONTE.EXE", {.keys = keys, .clock = "2000-01-01 12:0" + std::to_string(seed) + ":00"});
     ASSERT_EQ(result.status, 0) << "seed " << seed;
     EXPECT_TRUE(result.events_starting("error").empty()) << "seed " << seed;

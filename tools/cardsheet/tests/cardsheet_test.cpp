@@ -19,9 +19,9 @@ constexpr std::uint32_t kBlack = 0x000000, kGreen = 0x00AA00, kCyan = 0x00AAAA, 
 class CardsheetTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    fs::copy_file(CARDSHEET_PATH, dir.path() / "cardsheet", fs::copy_options::overwrite_existing);
+    fs::copy_file(CARDSHEET_PATH, dir_.path() / "cardsheet", fs::copy_options::overwrite_existing);
   }
-  e2e::GameDirectory dir;
+  e2e::GameDirectory dir_;
 };
 
 TEST_F(CardsheetTest, DrawsEveryCardAndBothBacksInTheChosenScheme) {
@@ -38,8 +38,8 @@ TEST_F(CardsheetTest, DrawsEveryCardAndBothBacksInTheChosenScheme) {
   };
   for (const Scheme& scheme : schemes) {
     SCOPED_TRACE(scheme.word);
-    dir.write("VIDEOCFG.DAT", std::string(scheme.word) + "\r\n");
-    const e2e::Run run = dir.run("cardsheet", {});
+    dir_.write("VIDEOCFG.DAT", std::string(scheme.word) + "\r\n");
+    const e2e::Run run = dir_.run("cardsheet", {});
     EXPECT_EQ(run.status, 0);
     ASSERT_TRUE(run.has_snapshot("end")) << "the sheet waits for a key";
     const e2e::Snapshot sheet = run.snapshot("end");
@@ -96,20 +96,20 @@ TEST_F(CardsheetTest, NamesEachMissingFileAndEndsWithStatusOne) {
        false,
        {R"(text 1 1 "VIDEOCFG.DAT not found.")", R"(text 2 1 "GLYPHSET.DAT not found.")"}},
   };
-  const std::string glyphset = dir.read("GLYPHSET.DAT").value_or("");
+  const std::string glyphset = dir_.read("GLYPHSET.DAT").value_or("");
   ASSERT_FALSE(glyphset.empty());
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string("VIDEOCFG.DAT ") + (c.videocfg ? "present" : "missing") +
                  ", GLYPHSET.DAT " + (c.glyphset ? "present" : "missing"));
     if (c.videocfg)
-      dir.write("VIDEOCFG.DAT", "COLB\r\n");
+      dir_.write("VIDEOCFG.DAT", "COLB\r\n");
     else
-      dir.remove("VIDEOCFG.DAT");
+      dir_.remove("VIDEOCFG.DAT");
     if (c.glyphset)
-      dir.write("GLYPHSET.DAT", glyphset);
+      dir_.write("GLYPHSET.DAT", glyphset);
     else
-      dir.remove("GLYPHSET.DAT");
-    const e2e::Run run = dir.run("cardsheet", {});
+      dir_.remove("GLYPHSET.DAT");
+    const e2e::Run run = dir_.run("cardsheet", {});
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.events_starting("text "), c.lines);
     EXPECT_FALSE(run.has_snapshot("end")) << "it must not wait for a key";
