@@ -108,6 +108,8 @@ run() {
     cd "$run_dir"
     export CARDKIT_BENCH_FIRST_FRAME=$marker
     export CARDKIT_WINDOW_GEOMETRY="0,0,$width,$height,window"
+    # Each round is ended from outside, which keeps a journal; every round must start afresh.
+    export CARDKIT_STATE="$work/state-$name-$RANDOM$RANDOM"
     echo "${EPOCHREALTIME/./}" >"$start"
     exec /usr/bin/time -v -o "$memory" "$@" >/dev/null 2>"$work/$name.stderr"
   ) &

@@ -10,10 +10,15 @@
 
 namespace platform {
 
-// One key press: a character (code 1..255) or an extended key (scan code) with code 0.
+// What the player asks of the host rather than of the program: take back or put back keys.
+enum class HostRequest : std::uint8_t { None, Undo, Redo };
+
+// One key press: a character (code 1..255) or an extended key (scan code) with code 0; or a
+// request to the host, which the program never sees.
 struct Key {
   std::uint8_t character = 0;
   std::uint8_t scan_code = 0;
+  HostRequest request = HostRequest::None;
   std::string answer() const;  // one byte, or a zero byte and the scan code
   bool operator==(const Key&) const = default;
 };
@@ -35,6 +40,11 @@ class Backend {
   virtual void tone(double hertz, double ticks) = 0;
   // Environment entries to hand to the next program when this one replaces itself.
   virtual void prepare_replace() = 0;
+  // The program starts itself again to replay its journal: the picture stays on the screen
+  // until the new start shows its own.
+  virtual void keep_picture_for_restart() {}
+  // A replay has ended at a recorded clock reading: a virtual clock must not go back behind it.
+  virtual void clock_at_least(std::int64_t) {}
 };
 
 }  // namespace platform

@@ -148,7 +148,7 @@ std::optional<std::string> find_in_current_directory(std::string_view name) {
   return found;
 }
 
-bool is_ordinary_file(std::string_view name) {
+bool is_ordinary_file_here(std::string_view name) {
   // Names beginning with a dot are this system's hidden files, and do not count.
   const std::optional<std::string> path = find_in_current_directory(name);
   if (!path || path->front() == '.') return false;
@@ -156,15 +156,15 @@ bool is_ordinary_file(std::string_view name) {
   return stat(path->c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
-bool is_readable_file(std::string_view name) {
-  if (!is_ordinary_file(name)) return false;
+bool is_readable_file_here(std::string_view name) {
+  if (!is_ordinary_file_here(name)) return false;
   const int descriptor = open_for_reading(*find_in_current_directory(name));
   if (descriptor < 0) return false;
   close(descriptor);
   return true;
 }
 
-std::optional<std::vector<std::string>> read_items(std::string_view name, int max_items) {
+std::optional<std::vector<std::string>> read_items_here(std::string_view name, int max_items) {
   const std::optional<std::string> path = find_in_current_directory(name);
   if (!path) return std::nullopt;
   const int descriptor = open_for_reading(*path);
@@ -192,7 +192,7 @@ std::optional<std::vector<std::string>> read_items(std::string_view name, int ma
   return parser.items();
 }
 
-bool write_text_line(std::string_view name, std::string_view line) {
+bool write_text_line_here(std::string_view name, std::string_view line) {
   Machine& machine = Machine::get();
   if (!plain_name(name)) return false;
   const std::string target = find_in_current_directory(name).value_or(std::string(name));

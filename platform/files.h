@@ -22,6 +22,13 @@ inline constexpr std::size_t kLongestItem = 4096;
 // as the disk must not cost the memory or the time of reading it all).
 inline constexpr std::size_t kLongestItemsText = 1 << 20;
 
+// The file tests and the reading and writing themselves, as the platform uses them for its own
+// needs; the services the programs call (platform.h) put their answers into the journal.
+bool is_ordinary_file_here(std::string_view name);
+bool is_readable_file_here(std::string_view name);
+std::optional<std::vector<std::string>> read_items_here(std::string_view name, int max_items);
+bool write_text_line_here(std::string_view name, std::string_view line);
+
 // Splits a text into items one byte at a time: leading blanks and line ends before an item are
 // skipped (so blank lines are), an unquoted item ends at a comma, a line end or the end-of-file
 // mark (character 26) and loses its trailing blanks, a double quote opens an item that only a

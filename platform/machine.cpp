@@ -43,6 +43,7 @@ std::string utf8(char32_t code) {
 }
 
 void log_exit_at_end() {
+  Machine::get().journal().flush();
   Machine::get().flush_log();
 }
 
@@ -78,7 +79,7 @@ Machine& Machine::get() {
 Machine::Machine() : settings_(Settings::from_environment()), program_file_(own_file_name()) {
   out_dir_ = settings_.out_dir;
   open_log();
-  log("start " + escape_for_log(program_file_));
+  if (!settings_.journal_goto) log("start " + escape_for_log(program_file_));
   catch_ending_signals();
   choose_backend();
   read_random_setting();
@@ -93,9 +94,10 @@ void Machine::open_log() {
 
 void Machine::choose_backend() {
   headless_ = settings_.headless;
+  journal_.start(*this, !headless_);
   if (!headless_) {
 #if CARDKIT_WITH_WINDOW
-    backend_ = make_window_backend(program_file_);
+    backend_ = make_window_backend(program_file_, journal_.replays_at_start());
     return;
 #else
     std::fprintf(stderr, "%s: this build has no window; set CARDKIT_DISPLAY=headless\n",
@@ -145,7 +147,7 @@ void Machine::show_if_changed() {
 }
 
 void Machine::log(std::string_view line) {
-  if (!log_file_) return;
+  if (!log_file_ || journal_.quiet()) return;
   std::fwrite(line.data(), 1, line.size(), log_file_);
   std::fputc('\n', log_file_);
 }
@@ -180,7 +182,7 @@ void Machine::finish(Ending how, int value) {
   if (!headless_) snapshot("end");
   int status = value;
   switch (how) {
-    case Ending::Program:
+    case Ending::Exit:
       break;
     case Ending::ScriptUsedUp:
       log("end");
@@ -194,6 +196,7 @@ void Machine::finish(Ending how, int value) {
       break;
   }
   if (how != Ending::Signal) log("exit " + std::to_string(status));
+  journal_.flush();
   flush_log();
   std::exit(status);
 }

@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "backend.h"
+#include "journal/journal.h"
 #include "screen.h"
 #include "settings.h"
 
@@ -21,7 +22,7 @@ namespace platform {
 // How a run of a program ends. events.log tells these apart, so that whatever reads it (a test,
 // a journal) knows a program that ended itself from one that was ended from outside.
 enum class Ending {
-  Program,       // the program ended itself: `exit STATUS`
+  Exit,          // the program ended itself, or the machine ended it on a broken script: `exit N`
   ScriptUsedUp,  // the headless key script ran out: `end`, then `exit 0`
   WindowClosed,  // the player closed the window: `close`, then `exit 0`
   Signal,        // SIGTERM, SIGINT or SIGHUP: `signal N`, and status 128 + N
@@ -36,6 +37,7 @@ class Machine {
   int pen_x = 160, pen_y = 100, pen_colour = 3;
 
   Backend& backend() { return *backend_; }
+  Journal& journal() { return journal_; }
   const Settings& settings() const { return settings_; }
   bool headless() const { return headless_; }
   bool adapter_can_remap() const { return adapter_can_remap_; }
@@ -73,6 +75,7 @@ class Machine {
   void read_random_setting();
   Settings settings_;
   std::unique_ptr<Backend> backend_;
+  Journal journal_;
   Screen shown_;  // what the back end was last shown
   bool headless_ = false;
   bool adapter_can_remap_ = true;
@@ -82,6 +85,11 @@ class Machine {
   std::string out_dir_;
   std::FILE* log_file_ = nullptr;
 };
+
+// Ends the program with `exit STATUS` without it having asked to: the machine failed (a broken
+// script). Its journal stays, so that the next start resumes; so it does after every ending
+// but the program's own (end_program) and Machine::finish's others.
+[[noreturn]] void finish_program(int status);
 
 // `text` with quotes and backslashes escaped, CR and LF as \r \n, other bytes outside printable
 // ASCII as \xNN: the form of texts in events.log.

@@ -27,11 +27,25 @@ std::string format_number(double value) {
 std::int64_t read_clock() {
   Machine& machine = Machine::get();
   machine.end_if_signalled();
+  if (machine.journal().replaying()) return machine.journal().replay_clock();
   machine.show_if_changed();
   const std::int64_t now = machine.backend().now_microseconds();
   machine.backend().after_clock_read();
+  machine.journal().record_clock(now);
   return now;
 }
+
+// The key an answer stands for, to log it.
+Key key_of(std::string_view answer) {
+  if (answer.size() == 2 && answer[0] == '\0') return Key{0, static_cast<std::uint8_t>(answer[1])};
+  return Key{static_cast<std::uint8_t>(answer[0]), 0};
+}
+
+bool yes(std::int64_t answer) {
+  return answer != 0;
+}
+
+double next_random_value();
 
 std::string two_digits(int value) {
   char text[8];
@@ -83,7 +97,16 @@ void set_graphics_colours(int background, int palette) {
 
 bool remap_colour(int number, int display_colour) {
   Machine& machine = Machine::get();
-  const bool accepted = machine.adapter_can_remap() && number == 1;
+  using journal::Kind;
+  const journal::Entry request = journal::make_entry(Kind::Remap, number, display_colour);
+  const bool accepted = machine.journal().replaying()
+                            ? yes(machine.journal().replay(Kind::Remap, request).answer)
+                            : machine.adapter_can_remap() && number == 1;
+  if (!machine.journal().replaying()) {
+    journal::Entry answer = request;
+    answer.answer = accepted;
+    machine.journal().record(answer);
+  }
   machine.log("remap " + std::to_string(number) + " " + std::to_string(display_colour) +
               (accepted ? " ok" : " refused"));
   if (accepted) {
@@ -96,11 +119,24 @@ bool remap_colour(int number, int display_colour) {
 std::string read_key() {
   Machine& machine = Machine::get();
   machine.end_if_signalled();
+  Journal& journal = machine.journal();
+  if (journal.replaying()) {
+    std::string answer = journal.replay_key(machine.screen);
+    if (!answer.empty()) machine.log("key " + key_name(key_of(answer)));
+    return answer;
+  }
   machine.show_if_changed();
-  const std::optional<Key> key = machine.backend().poll_key();
-  if (!key) return {};
-  machine.log("key " + key_name(*key));
-  return key->answer();
+  std::optional<Key> key = machine.backend().poll_key();
+  // Undo and redo start the program again; when there is nothing to take back or put back, the
+  // key was a read that found none.
+  if (key && key->request != HostRequest::None) {
+    journal.request(key->request, machine.screen);
+    key.reset();
+  }
+  const std::string answer = key ? key->answer() : std::string();
+  journal.record_key(answer, machine.screen);
+  if (key) machine.log("key " + key_name(*key));
+  return answer;
 }
 
 void clear_function_keys() {
@@ -130,35 +166,82 @@ std::string date_text() {
 void tone(double hertz, double ticks) {
   Machine& machine = Machine::get();
   machine.log("tone " + format_number(hertz) + " " + format_number(ticks));
-  machine.backend().tone(hertz, ticks);
+  // A replay is silent: its tones were heard when the keys were first played.
+  if (!machine.journal().replaying()) machine.backend().tone(hertz, ticks);
 }
 
 void replace_program(std::string_view name) {
   Machine& machine = Machine::get();
+  Journal& journal = machine.journal();
+  const journal::Entry failed =
+      journal::make_entry(journal::Kind::Replace, 0, 0, std::string(name));
+  if (journal.replaying()) {
+    // The recorded run could not start it either (else there would be no journal).
+    journal.replay(journal::Kind::Replace, failed);
+    machine.log("error exec " + escape_for_log(name) + ": not started");
+    return;
+  }
   const std::optional<std::string> path = find_in_current_directory(name);
-  if (!path || !is_ordinary_file(name)) {
+  if (!path || !is_ordinary_file_here(name)) {
     machine.log("error exec " + escape_for_log(name) + ": not found");
+    journal.record(failed);
     return;
   }
   machine.log("exec " + escape_for_log(*path));
   machine.export_state_for_replace();
+  journal.discard();
   const std::string file = "./" + *path;
   char* const arguments[] = {const_cast<char*>(path->c_str()), nullptr};
   execv(file.c_str(), arguments);
   machine.log("error exec " + escape_for_log(*path) + ": " + std::strerror(errno));
+  journal.restore();
+  journal.record(failed);
 }
 
 void end_program(int status) {
-  Machine::get().finish(Ending::Program, status);
+  Machine& machine = Machine::get();
+  // A replay that the program leaves by ending is not the run that was recorded.
+  if (machine.journal().replaying()) machine.journal().diverge("the program ended");
+  machine.journal().discard();
+  machine.finish(Ending::Exit, status);
+}
+
+void finish_program(int status) {
+  Machine::get().finish(Ending::Exit, status);
 }
 
 void seed_random(int seed) {
   Machine& machine = Machine::get();
   machine.log("seed " + std::to_string(seed));
+  const journal::Entry request = journal::make_entry(journal::Kind::Seed, seed);
+  if (machine.journal().replaying())
+    machine.journal().replay(journal::Kind::Seed, request);
+  else
+    machine.journal().record(request);
   machine.generator.seed(static_cast<std::uint32_t>(seed));
 }
 
 double random_unit() {
+  Machine& machine = Machine::get();
+  if (machine.journal().replaying()) {
+    const double value =
+        machine.journal()
+            .replay(journal::Kind::Random, journal::make_entry(journal::Kind::Random))
+            .value;
+    // The generator keeps in step, so that it goes on where it would have been.
+    if (!machine.random_script) machine.generator();
+    return value;
+  }
+  const double value = next_random_value();
+  journal::Entry entry = journal::make_entry(journal::Kind::Random);
+  entry.value = value;
+  machine.journal().record(entry);
+  return value;
+}
+
+namespace {
+
+double next_random_value() {
   Machine& machine = Machine::get();
   if (!machine.random_script) return machine.generator() / 4294967296.0;
   double value = 0.0;
@@ -172,7 +255,9 @@ double random_unit() {
       machine.log("error random number not in [0, 1)");
       break;
   }
-  end_program(kScriptFailureStatus);
+  finish_program(kScriptFailureStatus);
 }
+
+}  // namespace
 
 }  // namespace platform

@@ -18,6 +18,12 @@ std::size_t position(const char* name) {
   return value ? std::strtoull(value, nullptr, 10) : 0;
 }
 
+std::optional<std::string> take(const char* name) {
+  std::optional<std::string> value = variable(name);
+  unsetenv(name);
+  return value;
+}
+
 void set(const char* name, const std::string& value) {
   setenv(name, value.c_str(), 1);
 }
@@ -35,6 +41,12 @@ Settings Settings::from_environment() {
   settings.keys_position = position("CARDKIT_KEYS_POS");
   settings.random_position = position("CARDKIT_RANDOM_POS");
   settings.clock_moment = variable("CARDKIT_CLOCK_US");
+  settings.state_dir = variable("CARDKIT_STATE").value_or("");
+  settings.replay_file = variable("CARDKIT_REPLAY").value_or("");
+  settings.xdg_state_home = variable("XDG_STATE_HOME").value_or("");
+  settings.home = variable("HOME").value_or("");
+  settings.journal_goto = take("CARDKIT_JOURNAL_GOTO");
+  settings.journal_redo = take("CARDKIT_JOURNAL_REDO").value_or("");
   return settings;
 }
 
@@ -44,6 +56,11 @@ void hand_on_keys_position(std::size_t position) {
 
 void hand_on_random_position(std::size_t position) {
   set("CARDKIT_RANDOM_POS", std::to_string(position));
+}
+
+void hand_on_journal(const std::string& how, const std::string& redo) {
+  set("CARDKIT_JOURNAL_GOTO", how);
+  set("CARDKIT_JOURNAL_REDO", redo);
 }
 
 void hand_on_clock_moment(std::int64_t moment) {

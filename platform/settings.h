@@ -16,10 +16,19 @@ struct Settings {
   std::optional<std::string> keys_file;  // CARDKIT_KEYS
   std::string random_file;               // CARDKIT_RANDOM; empty: the generator
   std::optional<std::string> clock;      // CARDKIT_CLOCK
+  std::string state_dir;                 // CARDKIT_STATE: where journals are kept
+  std::string replay_file;               // CARDKIT_REPLAY: a journal to run (headless)
+  // Where a window keeps journals without CARDKIT_STATE.
+  std::string xdg_state_home;  // XDG_STATE_HOME
+  std::string home;            // HOME
   // Handed on by the program this one replaced.
   std::size_t keys_position = 0;            // CARDKIT_KEYS_POS
   std::size_t random_position = 0;          // CARDKIT_RANDOM_POS
   std::optional<std::string> clock_moment;  // CARDKIT_CLOCK_US
+  // Handed by a program to itself when its journal starts it again (undo, redo, afresh); taken
+  // out of the environment, so that no other program sees them.
+  std::optional<std::string> journal_goto;  // CARDKIT_JOURNAL_GOTO
+  std::string journal_redo;                 // CARDKIT_JOURNAL_REDO
 
   static Settings from_environment();
 };
@@ -28,5 +37,7 @@ struct Settings {
 void hand_on_keys_position(std::size_t position);
 void hand_on_random_position(std::size_t position);
 void hand_on_clock_moment(std::int64_t moment);
+// For the program starting itself again: what its journal is to replay, and what redo can do.
+void hand_on_journal(const std::string& how, const std::string& redo);
 
 }  // namespace platform

@@ -17,8 +17,8 @@ trap cleanup EXIT
 
 # dpkg refuses at once while another dpkg or apt runs; wait for it rather than fail.
 dpkg_waiting() {
-  local attempt
-  for attempt in $(seq 60); do
+  local _
+  for _ in $(seq 60); do
     if dpkg "$@" 2>"$work/dpkg.err"; then return 0; fi
     grep -q "lock" "$work/dpkg.err" || { cat "$work/dpkg.err" >&2; return 1; }
     sleep 5
@@ -64,4 +64,11 @@ grep -qx "start GOLF.EXE" "$work/out/events.log" || { echo "/usr/bin/cardhall di
   { echo "/usr/bin/cardhall did not link the installed launcher" >&2; exit 1; }
 [ -f "$HOME/.local/share/cardhall/VIDEOCFG.DAT" ] || { echo "no VIDEOCFG.DAT written" >&2; exit 1; }
 man -l /usr/share/man/man6/cardhall.6.gz >/dev/null
-echo "installed with dpkg, /usr/bin/cardhall started the launcher and golf, removed again"
+# Installing the package again, as an upgrade does, keeps the player's colour scheme.
+printf 'COLG\r\n' >"$HOME/.local/share/cardhall/VIDEOCFG.DAT"
+dpkg_waiting -i "$deb" >/dev/null
+CARDKIT_DISPLAY=headless CARDKIT_KEYS="$work/keys" CARDKIT_OUT="$work/out" /usr/bin/cardhall
+[ "$(cat "$HOME/.local/share/cardhall/VIDEOCFG.DAT")" = "$(printf 'COLG\r')" ] ||
+  { echo "VIDEOCFG.DAT lost across a reinstall of the package" >&2; exit 1; }
+echo "installed with dpkg, /usr/bin/cardhall started the launcher and golf, installed again"
+echo "with the colour scheme kept, removed"

@@ -17,6 +17,8 @@ trap cleanup EXIT
 
 cp "$build/cardhall/GLYPHSET.DAT" "$work/"
 mkdir -p "$work/window" "$work/headless"
+# A window keeps a journal; this one goes into the scratch directory, not the player's.
+export CARDKIT_STATE="$work/state"
 
 display=:$((90 + RANDOM % 100))
 Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &

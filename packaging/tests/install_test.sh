@@ -40,8 +40,9 @@ count_events() { grep -cxF -- "$1" <<<"$events" || true; }
 expect_status() { [ "$status" -eq "$1" ] || fail "status $status, not $1; stderr: $errors"; }
 expect_no_errors() { [ -z "$errors" ] || fail "unexpected messages: $errors"; }
 expect_one_error_about() {
-  [ "$(wc -l <<<"$errors")" -eq 1 ] && grep -q -- "$1" <<<"$errors" ||
+  if [ "$(wc -l <<<"$errors")" -ne 1 ] || ! grep -q -- "$1" <<<"$errors"; then
     fail "expected one line about $1, got: $errors"
+  fi
 }
 # Every installed program and GLYPHSET.DAT is linked from the player's directory into ROOT.
 expect_links_into() {
@@ -219,8 +220,11 @@ case $case_name in
     grep -qF "<launchable type=\"desktop-id\">${desktop##*/}</launchable>" "$metainfo" ||
       fail "the metadata does not launch ${desktop##*/}"
     [ "$(grep -c "<li>" "$metainfo")" -eq "${#games[@]}" ] || fail "the metadata lists not five games"
+    while IFS=$'\t' read -r name _ title; do
+      grep -qx "Exec=cardhall $name" "$desktop" || fail "the menu entry has no action for $title"
+    done <"$root/usr/libexec/cardhall/games.tsv"
     icon=$(sed -n 's/^Icon=//p' "$desktop")
-    exec_line=$(sed -n 's/^Exec=//p' "$desktop")
+    exec_line=$(sed -n '/^\[Desktop Entry\]/,/^\[Desktop Action/s/^Exec=//p' "$desktop")
     [ -x "$root/usr/bin/$exec_line" ] || fail "Exec=$exec_line is not the installed command"
     for png in "$share"/icons/hicolor/*/apps/"$icon".png; do
       [ -f "$png" ] || fail "no icon $icon"

@@ -77,11 +77,12 @@ void HeadlessBackend::move_clock(std::int64_t microseconds) {
 
 std::optional<Key> HeadlessBackend::poll_key() {
   // A script that was asked for but could not be had is no script used up: the run failed.
-  if (script_refused_) end_program(kScriptFailureStatus);
+  if (script_refused_) finish_program(kScriptFailureStatus);
   for (;;) {
     std::optional<ScriptItem> item = script_.next();
     if (!item) {
       machine_.snapshot("end");
+      // The script's end is an end from outside: a journal stays for the next run to resume.
       machine_.finish(Ending::ScriptUsedUp, 0);
     }
     switch (item->kind) {
@@ -93,11 +94,26 @@ std::optional<Key> HeadlessBackend::poll_key() {
       case ScriptItem::Kind::Wait:
         move_clock(static_cast<std::int64_t>(item->seconds * 1e6));
         break;
+      case ScriptItem::Kind::Undo:
+      case ScriptItem::Kind::Redo:
+        if (machine_.journal().on()) {
+          Key request;
+          request.request =
+              item->kind == ScriptItem::Kind::Undo ? HostRequest::Undo : HostRequest::Redo;
+          return request;
+        }
+        // Without a state directory there is nothing to take back: as any unknown item.
+        machine_.log("error key script item not understood: " + escape_for_log(item->name));
+        break;
       case ScriptItem::Kind::Bad:
         machine_.log("error key script item not understood: " + escape_for_log(item->name));
         break;
     }
   }
+}
+
+void HeadlessBackend::clock_at_least(std::int64_t microseconds) {
+  if (now_us_ <= microseconds) now_us_ = advance_clock(microseconds, kTickMicrosecondsRoundedDown);
 }
 
 void HeadlessBackend::prepare_replace() {

@@ -24,6 +24,7 @@ class HeadlessBackend : public Backend {
   void show(const Screen&) override {}
   void tone(double, double) override {}
   void prepare_replace() override;
+  void clock_at_least(std::int64_t microseconds) override;
 
  private:
   // Moves the virtual clock on, saying once in the log when it has reached its last day.

@@ -103,6 +103,11 @@ std::optional<ScriptItem> KeyScript::named(std::string_view inside) const {
       return item;
     return std::nullopt;
   }
+  if (inside == "undo" || inside == "redo") {
+    item.kind = inside == "undo" ? ScriptItem::Kind::Undo : ScriptItem::Kind::Redo;
+    item.name = "<" + std::string(inside) + ">";
+    return item;
+  }
   item.kind = ScriptItem::Kind::Key;
   if (key_from_name(inside, item.key)) return item;
   return std::nullopt;

@@ -10,7 +10,7 @@
 namespace platform {
 
 struct ScriptItem {
-  enum class Kind { Key, Snap, Wait, Bad };
+  enum class Kind { Key, Snap, Wait, Undo, Redo, Bad };
   Kind kind = Kind::Key;
   Key key;
   std::string name;      // Snap: the snapshot's name; Bad: the text that was not understood

@@ -51,6 +51,10 @@ std::vector<std::string> describe(const std::string& script) {
       case ScriptItem::Kind::Wait:
         out.push_back("wait " + std::to_string(item->seconds));
         break;
+      case ScriptItem::Kind::Undo:
+      case ScriptItem::Kind::Redo:
+        out.push_back("host " + item->name);
+        break;
       case ScriptItem::Kind::Bad:
         out.push_back("bad " + item->name);
         break;

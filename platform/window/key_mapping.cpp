@@ -118,6 +118,13 @@ std::optional<Key> key_for_keydown(SDL_Keycode key, std::uint16_t modifiers) {
   return std::nullopt;
 }
 
+HostRequest host_request_for(SDL_Keycode key, std::uint16_t modifiers) {
+  if (!(modifiers & KMOD_CTRL) || (modifiers & KMOD_ALT)) return HostRequest::None;
+  if (key == SDLK_z) return (modifiers & KMOD_SHIFT) ? HostRequest::Redo : HostRequest::Undo;
+  if (key == SDLK_y) return HostRequest::Redo;
+  return HostRequest::None;
+}
+
 bool is_fullscreen_toggle(SDL_Keycode key, std::uint16_t modifiers) {
   if (key == SDLK_F11) return true;
   return (key == SDLK_RETURN || key == SDLK_KP_ENTER) && (modifiers & KMOD_ALT);

@@ -7,6 +7,8 @@ namespace platform {
 namespace {
 
 constexpr std::string_view kSnapshotEntry = "snap";
+constexpr std::string_view kUndoEntry = "undo";
+constexpr std::string_view kRedoEntry = "redo";
 
 std::optional<Key> read_key_entry(std::string_view entry) {
   unsigned value = 0;
@@ -21,6 +23,11 @@ std::optional<Key> read_key_entry(std::string_view entry) {
 }  // namespace
 
 bool KeyQueue::push_key(const Key& key) {
+  // A request to the host is no key of the PC's and is never refused.
+  if (key.request != HostRequest::None) {
+    entries_.push_back(Entry{.key = key});
+    return true;
+  }
   if (keys_ >= kCapacity) return false;
   entries_.push_back(Entry{.key = key});
   ++keys_;
@@ -35,7 +42,7 @@ std::optional<KeyQueue::Entry> KeyQueue::pop() {
   if (entries_.empty()) return std::nullopt;
   const Entry entry = entries_.front();
   entries_.pop_front();
-  if (!entry.snapshot) --keys_;
+  if (!entry.snapshot && entry.key.request == HostRequest::None) --keys_;
   return entry;
 }
 
@@ -44,8 +51,10 @@ std::string KeyQueue::carried() const {
   std::string text;
   for (const Entry& entry : entries_) {
     if (!text.empty()) text += ',';
-    if (entry.snapshot) {
-      text += kSnapshotEntry;
+    if (entry.snapshot || entry.key.request != HostRequest::None) {
+      text += entry.snapshot                           ? kSnapshotEntry
+              : entry.key.request == HostRequest::Undo ? kUndoEntry
+                                                       : kRedoEntry;
       continue;
     }
     for (const std::uint8_t byte : {entry.key.character, entry.key.scan_code}) {
@@ -64,6 +73,10 @@ KeyQueue KeyQueue::from_carried(std::string_view text) {
     text = comma == std::string_view::npos ? std::string_view{} : text.substr(comma + 1);
     if (entry == kSnapshotEntry) {
       queue.push_snapshot();
+    } else if (entry == kUndoEntry || entry == kRedoEntry) {
+      Key request;
+      request.request = entry == kUndoEntry ? HostRequest::Undo : HostRequest::Redo;
+      queue.push_key(request);
     } else if (const std::optional<Key> key = read_key_entry(entry)) {
       queue.push_key(*key);
     }

@@ -25,15 +25,16 @@ class KeyQueue {
     bool operator==(const Entry&) const = default;
   };
 
-  // False, and the key is not queued, when fifteen keys wait already.
+  // False, and the key is not queued, when fifteen keys wait already. Requests to the host
+  // (undo, redo) take no place of a key and are never refused.
   bool push_key(const Key& key);
   // Snapshot requests take no place of a key.
   void push_snapshot();
   std::optional<Entry> pop();
   bool empty() const { return entries_.empty(); }
 
-  // What is queued, for the environment of the next program: "6200,0048,snap" (character and
-  // scan code in hex, or a snapshot request).
+  // What is queued, for the environment of the next program: "6200,0048,snap,undo" (character
+  // and scan code in hex, a snapshot request, or a request to the host).
   std::string carried() const;
   // The queue handed over in `text`; entries that do not read are left out.
   static KeyQueue from_carried(std::string_view text);

@@ -7,8 +7,12 @@
 #include "window_backend.h"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -43,6 +47,22 @@ constexpr int kSmallestWidth = 320, kSmallestHeight = 240;
 
 // Set by a benchmark: the file to which the moment of the first picture shown is appended.
 constexpr const char* kFirstFrameVariable = "CARDKIT_BENCH_FIRST_FRAME";
+// A program started again for undo or redo finds here the pipe whose closing lets its former
+// window go, once the new window shows its picture.
+constexpr const char* kOldWindowVariable = "CARDKIT_OLD_WINDOW_FD";
+// The clock is read as the middle of its tick: what the PC's clock says all through the tick,
+// and a reading the journal can fold while a program waits.
+constexpr std::int64_t kHalfTickMicroseconds = 27'472;
+
+// The descriptor kOldWindowVariable names, closed when this process starts another program.
+int take_old_window_descriptor() {
+  const char* text = std::getenv(kOldWindowVariable);
+  if (text == nullptr) return -1;
+  const int descriptor = std::atoi(text);
+  unsetenv(kOldWindowVariable);
+  if (descriptor <= 2 || fcntl(descriptor, F_SETFD, FD_CLOEXEC) != 0) return -1;
+  return descriptor;
+}
 
 [[noreturn]] void no_display(const std::string& program_file, const char* reason) {
   std::fprintf(stderr,
@@ -110,9 +130,10 @@ KeyQueue inherited_keys() {
 
 class WindowBackend final : public Backend {
  public:
-  WindowBackend(SDL_Window* window, const WindowGeometry& geometry, KeyQueue keys)
-      : window_(window), windowed_(geometry), keys_(std::move(keys)) {
+  WindowBackend(SDL_Window* window, const WindowGeometry& geometry, bool unseen, KeyQueue keys)
+      : window_(window), windowed_(geometry), keys_(std::move(keys)), unseen_(unseen) {
     if (const char* file = std::getenv(kFirstFrameVariable)) first_frame_file_ = file;
+    old_window_ = take_old_window_descriptor();
     if (geometry.fullscreen) enter_fullscreen();
   }
   ~WindowBackend() override {
@@ -133,7 +154,7 @@ class WindowBackend final : public Backend {
 
   std::int64_t now_microseconds() override {
     last_clock_microseconds_ = local_microseconds();
-    return last_clock_microseconds_;
+    return tick_start(tick_of(last_clock_microseconds_)) + kHalfTickMicroseconds;
   }
 
   // A program waiting on the clock reads it over and over; the second read within one tick
@@ -168,6 +189,31 @@ class WindowBackend final : public Backend {
     geometry.fullscreen = fullscreen();
     if (!geometry.fullscreen) remember_place(geometry);
     setenv(kWindowGeometryVariable, format_window_geometry(geometry).c_str(), 1);
+  }
+
+  // The desktop keeps a window while any process holds its connection: a grandchild holds it,
+  // doing nothing, until the new start closes the pipe (or ends), so the old picture stays up
+  // in place of a blank while the new start replays.
+  void keep_picture_for_restart() override {
+    int pipe_ends[2];
+    if (pipe(pipe_ends) != 0) return;
+    const pid_t child = fork();
+    if (child == 0) {
+      if (fork() == 0) {
+        close(pipe_ends[1]);
+        char byte;
+        while (read(pipe_ends[0], &byte, 1) != 0 && errno == EINTR) {
+        }
+      }
+      _exit(0);
+    }
+    close(pipe_ends[0]);
+    if (child < 0) {
+      close(pipe_ends[1]);
+      return;
+    }
+    waitpid(child, nullptr, 0);
+    setenv(kOldWindowVariable, std::to_string(pipe_ends[1]).c_str(), 1);
   }
 
  private:
@@ -252,6 +298,11 @@ class WindowBackend final : public Backend {
           if (!event.key.repeat) toggle_fullscreen();
         } else if (key.sym == SDLK_F12) {
           if (!event.key.repeat && !Machine::get().out_dir().empty()) keys_.push_snapshot();
+        } else if (const HostRequest request = host_request_for(key.sym, key.mod);
+                   request != HostRequest::None) {
+          Key host_key;
+          host_key.request = request;
+          queue_key(host_key);
         } else if (std::optional<Key> pc_key = key_for_keydown(key.sym, key.mod)) {
           held_key_ = pc_key;
         }
@@ -344,6 +395,10 @@ class WindowBackend final : public Backend {
     needs_present_ = false;
     if (picture_.pixels.empty()) return;
     hold_real_size();
+    if (unseen_) {
+      SDL_ShowWindow(window_);
+      unseen_ = false;
+    }
     SDL_Surface* surface = SDL_GetWindowSurface(window_);
     if (surface == nullptr) return;
     const bool direct = surface->format->format == SDL_PIXELFORMAT_RGB888 ||
@@ -359,6 +414,10 @@ class WindowBackend final : public Backend {
     if (!direct) SDL_BlitSurface(target, nullptr, surface, nullptr);
     SDL_UpdateWindowSurface(window_);
     if (!first_frame_file_.empty()) mark_first_frame();
+    if (old_window_ >= 0) {
+      close(old_window_);
+      old_window_ = -1;
+    }
   }
 
   // A desktop whose window surface is not 0xRRGGBB gets the picture converted by SDL.
@@ -400,6 +459,8 @@ class WindowBackend final : public Backend {
   std::int64_t last_clock_microseconds_ = 0;
   std::int64_t last_clock_tick_ = -1;
   std::string first_frame_file_;
+  bool unseen_ = false;
+  int old_window_ = -1;
 };
 
 // Connects to the desktop. SDL falls back to drawing into memory when it finds no display; that
@@ -421,19 +482,20 @@ void open_display(const std::string& program_file) {
 
 }  // namespace
 
-std::unique_ptr<Backend> make_window_backend(const std::string& program_file) {
+std::unique_ptr<Backend> make_window_backend(const std::string& program_file, bool unseen) {
   set_hints();
   open_display(program_file);
   const WindowGeometry geometry = inherited_geometry().value_or(default_geometry());
-  // A window that goes on in full screen is put there before it is shown.
   Uint32 flags = SDL_WINDOW_RESIZABLE;
-  if (geometry.fullscreen) flags |= SDL_WINDOW_HIDDEN;
+  // A window that is not to be seen yet (a restart replaying its journal), or that goes on in
+  // full screen, is shown once its place is settled.
+  if (geometry.fullscreen || unseen) flags |= SDL_WINDOW_HIDDEN;
   SDL_Window* window = SDL_CreateWindow(window_title(program_file).c_str(), geometry.x, geometry.y,
                                         geometry.width, geometry.height, flags);
   if (window == nullptr) no_display(program_file, SDL_GetError());
   SDL_SetWindowMinimumSize(window, kSmallestWidth, kSmallestHeight);
-  auto backend = std::make_unique<WindowBackend>(window, geometry, inherited_keys());
-  if (geometry.fullscreen) SDL_ShowWindow(window);
+  auto backend = std::make_unique<WindowBackend>(window, geometry, unseen, inherited_keys());
+  if (geometry.fullscreen && !unseen) SDL_ShowWindow(window);
   return backend;
 }
 

@@ -181,7 +181,8 @@ Run GameDirectory::run(std::string_view program, const RunOptions& options) cons
   if (child == 0) {
     for (const char* name :
          {"CARDKIT_KEYS_POS", "CARDKIT_CLOCK_US", "CARDKIT_RANDOM_POS", "CARDKIT_RANDOM",
-          "CARDKIT_CLOCK", "CARDKIT_ADAPTER", "CARDKIT_WINDOW_GEOMETRY"})
+          "CARDKIT_CLOCK", "CARDKIT_ADAPTER", "CARDKIT_WINDOW_GEOMETRY", "CARDKIT_STATE",
+          "CARDKIT_REPLAY", "CARDKIT_JOURNAL_GOTO", "CARDKIT_JOURNAL_REDO"})
       unsetenv(name);
     setenv("CARDKIT_DISPLAY", "headless", 1);
     setenv("CARDKIT_KEYS",
@@ -191,6 +192,8 @@ Run GameDirectory::run(std::string_view program, const RunOptions& options) cons
     if (!options.clock.empty()) setenv("CARDKIT_CLOCK", options.clock.c_str(), 1);
     if (!options.adapter.empty()) setenv("CARDKIT_ADAPTER", options.adapter.c_str(), 1);
     if (scripted_random) setenv("CARDKIT_RANDOM", (run_dir / "random.txt").c_str(), 1);
+    if (!options.state.empty()) setenv("CARDKIT_STATE", options.state.c_str(), 1);
+    if (!options.replay.empty()) setenv("CARDKIT_REPLAY", options.replay.c_str(), 1);
     if (!options.random_path.empty()) setenv("CARDKIT_RANDOM", options.random_path.c_str(), 1);
     if (options.cpu_seconds > 0) {
       const rlimit limit{static_cast<rlim_t>(options.cpu_seconds),

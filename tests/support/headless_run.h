@@ -25,6 +25,8 @@ struct RunOptions {
   std::string adapter{};         // CARDKIT_ADAPTER ("ega", "cga"), empty for the default
   std::vector<double> random{};  // CARDKIT_RANDOM numbers; empty leaves it unset
   std::string random_text{};     // or the random file's exact text, when not empty
+  std::string state{};           // CARDKIT_STATE: the state directory that keeps journals
+  std::string replay{};          // CARDKIT_REPLAY: a journal file to run instead of keys
   std::string keys_path{};       // CARDKIT_KEYS names this file instead of `keys` (/dev/zero)
   std::string random_path{};     // CARDKIT_RANDOM names this file instead of the numbers
   // Run as the unprivileged user nobody when the tests run as root, so that a file's

@@ -23,15 +23,17 @@ TEST(KeyQueue, HoldsFifteenKeysAndRefusesTheSixteenthUntilOneIsTaken) {
   for (int i = 0; i < 15; ++i) EXPECT_TRUE(queue.push_key(character(static_cast<char>('a' + i))));
   EXPECT_FALSE(queue.push_key(character('z')));
   queue.push_snapshot();  // a snapshot request is no key and still goes in
+  EXPECT_TRUE(queue.push_key(Key{.request = HostRequest::Undo}));  // nor is a request to the host
   ASSERT_EQ(queue.pop()->key.character, 'a');
   EXPECT_TRUE(queue.push_key(character('z')));
   EXPECT_FALSE(queue.push_key(character('!')));
 
   const std::vector<KeyQueue::Entry> rest = drain(queue);
-  ASSERT_EQ(rest.size(), 16u);
+  ASSERT_EQ(rest.size(), 17u);
   EXPECT_EQ(rest[13].key.character, 'o');
   EXPECT_TRUE(rest[14].snapshot);
-  EXPECT_EQ(rest[15].key.character, 'z');
+  EXPECT_EQ(rest[15].key.request, HostRequest::Undo);
+  EXPECT_EQ(rest[16].key.character, 'z');
 }
 
 TEST(KeyQueue, HandsItsKeysAndSnapshotRequestsOverInOrder) {
@@ -41,8 +43,10 @@ TEST(KeyQueue, HandsItsKeysAndSnapshotRequestsOverInOrder) {
   queue.push_key(Key{.scan_code = 72});                  // up arrow
   queue.push_key(Key{.character = 0xE9});                // the PC's é
   queue.push_key(Key{.character = 0, .scan_code = 15});  // Shift+Tab
+  queue.push_key(Key{.request = HostRequest::Undo});
+  queue.push_key(Key{.request = HostRequest::Redo});
   const std::string text = queue.carried();
-  EXPECT_EQ(text, "6200,snap,0048,e900,000f");
+  EXPECT_EQ(text, "6200,snap,0048,e900,000f,undo,redo");
   KeyQueue next = KeyQueue::from_carried(text);
   EXPECT_EQ(drain(next), drain(queue));
   EXPECT_EQ(KeyQueue().carried(), "");
