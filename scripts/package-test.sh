@@ -55,7 +55,7 @@ dpkg_waiting -i "$deb" >/dev/null
 installed_here=yes
 
 export HOME=$work/home
-unset XDG_DATA_HOME
+unset XDG_DATA_HOME XDG_STATE_HOME
 mkdir -p "$HOME" "$work/out"
 printf 'bnqqx' >"$work/keys"
 CARDKIT_DISPLAY=headless CARDKIT_KEYS="$work/keys" CARDKIT_OUT="$work/out" /usr/bin/cardhall

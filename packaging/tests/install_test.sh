@@ -7,7 +7,8 @@ case_name=$2
 
 work=$(mktemp -d)
 trap 'status=$?; if [ $status -eq 0 ]; then rm -rf "$work"; else echo "kept $work" >&2; fi' EXIT
-export HOME=$work/home XDG_CONFIG_HOME=$work/home/config XDG_CACHE_HOME=$work/home/cache
+export HOME=$work/home XDG_CONFIG_HOME=$work/home/config XDG_CACHE_HOME=$work/home/cache \
+  XDG_STATE_HOME=$work/home/state
 unset XDG_DATA_HOME
 mkdir -p "$HOME"
 player_dir=$HOME/.local/share/cardhall
@@ -239,6 +240,12 @@ case $case_name in
     [ -z "$warnings" ] || fail "manual page: $warnings"
     for game in canfield golf monte duchess frog; do
       zgrep -qw "$game" "$share/man/man6/cardhall.6.gz" || fail "the manual page does not name $game"
+    done
+    # Every setting of the headless machine's documentation is described.
+    headless_md=$(dirname "$0")/../../docs/headless.md
+    for setting in $(grep -o '^| `CARDKIT_[A-Z_]*' "$headless_md" | cut -c4-); do
+      zgrep -q "^\.B.* $setting\b" "$share/man/man6/cardhall.6.gz" ||
+        fail "packaging/cardhall.6.in does not describe $setting of docs/headless.md"
     done
     # Installed under the prefix /usr, it names the paths there (not the configured prefix).
     zgrep -qx ".I /usr/libexec/cardhall" "$share/man/man6/cardhall.6.gz" ||
