@@ -51,8 +51,9 @@ if dpkg-query -W -f='${Status}' cardhall 2>/dev/null | grep -q "install ok insta
 fi
 exec 9>/var/lock/cardhall-package-test.lock
 flock 9
-dpkg_waiting -i "$deb" >/dev/null
+# Set first, so that a package left half-installed by a failure is purged as well.
 installed_here=yes
+dpkg_waiting -i "$deb" >/dev/null
 
 export HOME=$work/home
 unset XDG_DATA_HOME XDG_STATE_HOME
