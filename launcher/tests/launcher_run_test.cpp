@@ -2,9 +2,12 @@
 // information page.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
+#include <set>
 
+#include "game_registry.h"
 #include "headless_run.h"
 #include "launcher_run_helpers.h"
 #include "launcher_texts.h"
@@ -271,6 +274,36 @@ TEST(LauncherGameTest, PresentGameIsCheckedLoadedAndReplacesTheLauncher) {
   EXPECT_GT(start, exec);
   EXPECT_TRUE(run.events_starting("tone ").empty());
   EXPECT_TRUE(run.events_starting("write ").empty());
+}
+
+// Entry k of the menu shows the registry's game k, and choosing it starts that game's program,
+// which is the game the entry names.
+TEST(LauncherGameTest, EachGameEntryStartsTheGameItShows) {
+  e2e::GameDirectory dir;
+  dir.write("VIDEOCFG.DAT", "COLB\r\n");
+  std::set<std::string> started;
+  for (int k = 1; k <= launcher::kGameCount; ++k) {
+    const game_registry::Game& game = game_registry::kGames[static_cast<std::size_t>(k - 1)];
+    SCOPED_TRACE("entry " + std::to_string(k));
+    const e2e::Run run =
+        dir.run("CARDHALL.EXE", {.keys = "<snap menu>" + repeated("<down>", k - 1) + "<enter>"});
+    std::string shown = run.snapshot("menu").text_at(3 + 2 * k, 33, 23);
+    shown.erase(shown.find_last_not_of(' ') + 1);
+    EXPECT_EQ(shown, game.title);
+    const std::string program(game.program_file);
+    const int exec = run.find_event("exec " + program);
+    ASSERT_GE(exec, 0) << program;
+    const int start = run.find_event("start " + program, exec);
+    ASSERT_GT(start, exec) << program;
+    const std::string title = "\"" + shown + " - Solitaire\"";
+    const std::vector<std::string> texts = launcher_run::events_after(run, start, "text ");
+    EXPECT_TRUE(std::any_of(
+        texts.begin(), texts.end(),
+        [&](const std::string& event) { return event.find(title) != std::string::npos; }))
+        << program << " does not show " << title;
+    started.insert(program);
+  }
+  EXPECT_EQ(started.size(), static_cast<std::size_t>(launcher::kGameCount));
 }
 
 TEST(LauncherGameTest, MissingGameSoundsTheToneShowsNotFoundForThreeSecondsThenTheMenu) {

@@ -1,4 +1,4 @@
-// The launcher's constant texts: the title line, the menu and the information page.
+// The launcher's constant texts: the title line and the information page.
 #include "launcher_texts.h"
 
 #include <gtest/gtest.h>
@@ -13,15 +13,6 @@ TEST(LauncherTitleLineTest, FramesTheCreditWithTheFourSuits) {
   EXPECT_EQ(title.substr(22, 27), credit_text());
   EXPECT_EQ(title.substr(49), " \x06 \x05 \x04 \x03");
   EXPECT_EQ(credit_text().size(), static_cast<std::size_t>(kCreditLength));
-}
-
-TEST(LauncherMenuDataTest, EntriesAndProgramFilesAreInMenuOrder) {
-  EXPECT_EQ(menu_names(),
-            (std::vector<std::string>{"Canfield", "Golf", "Monte Carlo", "Grand Duchess", "Frog",
-                                      "Monitor Configuration", "Registration Info",
-                                      "Exit, Return to DOS"}));
-  EXPECT_EQ(program_names(), (std::vector<std::string>{"CANFIELD.EXE", "GOLF.EXE", "MONTE.EXE",
-                                                       "DUCHESS.EXE", "FROG.EXE"}));
 }
 
 TEST(LauncherInformationPageTest, HasTwentyThreeRowsOfSeventySevenCharacters) {
@@ -53,8 +44,8 @@ TEST(LauncherInformationPageTest, NamesTheProgramItsGamesLicenceComponentAndRead
     return false;
   };
   EXPECT_TRUE(rows_hold(1, 1, std::string("CARDHALL ") + CARDHALL_VERSION));
-  for (const char* game : {"Canfield", "Golf", "Monte Carlo", "Grand Duchess", "Frog"}) {
-    EXPECT_TRUE(rows_hold(2, 2, game)) << game;
+  for (const game_registry::Game& game : game_registry::kGames) {
+    EXPECT_TRUE(rows_hold(2, 2, game.title)) << game.title;
   }
   EXPECT_TRUE(rows_hold(4, 8, "MIT License"));
   EXPECT_TRUE(rows_hold(10, 12, "SDL2"));

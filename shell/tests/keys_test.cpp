@@ -3,11 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include "key_cases.h"
+
 namespace shell {
 namespace {
 
+using key_cases::extended;
+
 TEST(DirectionKeys, ArrowsAndKeypadDigitsGiveDirectionsAndNothingElseDoes) {
-  const auto extended = [](int scan_code) { return Text{'\0', static_cast<char>(scan_code)}; };
   const struct {
     Text answer;
     Direction direction;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "canfield_cards.h"
+#include "card_reader.h"
 #include "headless_run.h"
 #include "known_deck.h"
 #include "random_keys.h"
@@ -18,8 +19,8 @@ namespace {
 using canfield_cards::is_blank;
 using canfield_cards::is_card_back;
 using canfield_cards::is_empty_place;
-using canfield_cards::read_card;
 using canfield_cards::read_empty_foundation;
+using card_reader::read_card;
 using known_deck::DeckPlan;
 
 constexpr std::uint32_t kCardColour = 3;  // COLB
@@ -106,7 +107,7 @@ class CanfieldRun : public testing::Test {
  protected:
   CanfieldRun() {
     dir_.write("VIDEOCFG.DAT", "COLB\r\n");
-    dir_.write("GLYPHSET.DAT", canfield_cards::glyph_file());
+    dir_.write("GLYPHSET.DAT", card_reader::glyph_file());
   }
   e2e::Run run(const std::string& keys, const std::vector<std::int16_t>& deck) {
     return dir_.run("CANFIELD.EXE", {.keys = keys, .random = known_deck::shuffle_numbers(deck)});
@@ -606,58 +607,38 @@ TableShown read_table(const e2e::Snapshot& s) {
 // Thousands of random keys over several deals of the real program: it keeps running, and what
 // it shows stays consistent with itself.
 TEST_F(CanfieldRun, SurvivesRandomKeysAndKeepsItsCountsConsistent) {
-  dir_.install_standin("CARDHALL.EXE");
-  const std::vector<std::string> play_keys = {
-      "<left>", "<right>", "<up>", "<down>", "4", "6",       "8",     "2",    "f",     "F",
-      "f",      "n",       "N",    "n",      "x", "<enter>", "<esc>", "<f1>", "<home>"};
-  for (unsigned seed : {1u, 2u, 3u, 4u}) {
-    std::string keys = random_keys::script(seed, play_keys, 80);
-    keys += "<snap final>";
-    const e2e::Run result = dir_.run(
-        "CANFIELD.EXE", {.keys = keys, .clock = "2000-01-01 12:0" + std::to_string(seed) + ":00"});
-    ASSERT_EQ(result.status, 0) << "seed " << seed;
-    EXPECT_TRUE(result.events_starting("error").empty()) << "seed " << seed;
-    EXPECT_GE(result.events_starting("seed ").size(), 3u) << "several deals";
-
-    // Within a deal the score only rises and the reserve only falls, by one card a command.
-    int score = 1, reserve = 13;
-    for (const std::string& event : result.events) {
-      if (event.rfind("seed ", 0) == 0 || event == R"(text 6 11 "Gathering")") {
-        score = 1;
-        reserve = 13;
-      }
-      const auto value = [&](const char* prefix) {
-        return std::stoi(event.substr(std::string(prefix).size()));
-      };
-      if (event.rfind("text 24 37 \"", 0) == 0) {
-        const int now = value("text 24 37 \"");
-        EXPECT_TRUE(now == score || now == score + 1) << event;
-        score = now;
-      }
-      if (event.rfind("text 8 12 \"", 0) == 0) {
-        const int now = value("text 8 12 \"");
-        EXPECT_TRUE(now == reserve || now == reserve - 1 || now == reserve + 1) << event;
-        reserve = now;
-      }
-    }
-    if (result.has_event("exec CARDHALL.EXE")) continue;  // a chance win, then Q at the menu
-    const e2e::Snapshot final_table = result.snapshot("final");
-    if (final_table.text_at(8, 11, 16) == "R Return to game") continue;  // ended in the menu
-    const TableShown shown = read_table(final_table);
-    EXPECT_TRUE(shown.runs_hold) << "seed " << seed;
-    std::vector<int> cards = shown.cards;
-    std::sort(cards.begin(), cards.end());
-    EXPECT_EQ(std::adjacent_find(cards.begin(), cards.end()), cards.end()) << "seed " << seed;
-    if (shown.long_pile) continue;
-    const int total = shown.tableau_cards + hand_count(final_table) + wastepile_count(final_table) +
-                      reserve_count(final_table) + score_shown(final_table);
-    if (shown.card_back_held) {
-      EXPECT_EQ(total, 51) << "seed " << seed << ": one card held";
-    } else if (total != 52) {
-      EXPECT_TRUE(shown.empty_space) << "seed " << seed << ": a held pile leaves a space";
-      EXPECT_LT(total, 52) << "seed " << seed;
-    }
-  }
+  random_keys::play(
+      dir_,
+      {.program = "CANFIELD.EXE",
+       .play_keys = {"<left>", "<right>", "<up>", "<down>", "4", "6", "8", "2", "f", "F", "f", "n",
+                     "N", "n", "x", "<enter>", "<esc>", "<f1>", "<home>"},
+       .menu_every = 80,
+       .seeds = {1, 2, 3, 4},
+       .least_deals = 3,
+       // Within a deal the score only rises and the reserve only falls, by one card a command.
+       .counts = {{"text 24 37 \"", 1,
+                   [](int before, int now) { return now == before || now == before + 1; }},
+                  {"text 8 12 \"", 13,
+                   [](int before, int now) {
+                     return now == before || now == before - 1 || now == before + 1;
+                   }}},
+       .check_table = [](const e2e::Snapshot& final_table, const std::vector<int>&) {
+         const TableShown shown = read_table(final_table);
+         EXPECT_TRUE(shown.runs_hold);
+         std::vector<int> cards = shown.cards;
+         std::sort(cards.begin(), cards.end());
+         EXPECT_EQ(std::adjacent_find(cards.begin(), cards.end()), cards.end());
+         if (shown.long_pile) return;
+         const int total = shown.tableau_cards + hand_count(final_table) +
+                           wastepile_count(final_table) + reserve_count(final_table) +
+                           score_shown(final_table);
+         if (shown.card_back_held) {
+           EXPECT_EQ(total, 51) << "one card held";
+         } else if (total != 52) {
+           EXPECT_TRUE(shown.empty_space) << "a held pile leaves a space";
+           EXPECT_LT(total, 52);
+         }
+       }});
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "canfield_messages.h"
 #include "card_words.h"
+#include "key_cases.h"
 
 namespace canfield {
 namespace {
@@ -73,16 +74,7 @@ TEST(CanfieldDeal, TakesReserveTableauFoundationAndWastepileInTurn) {
   EXPECT_FALSE(won(table));
 }
 
-struct KeyCase {
-  std::string answer;
-  Command command;
-};
-
-std::string extended(int scan_code) {
-  return std::string(1, '\0') + static_cast<char>(scan_code);
-}
-
-class CanfieldKeys : public testing::TestWithParam<KeyCase> {};
+class CanfieldKeys : public testing::TestWithParam<key_cases::KeyCase<Command>> {};
 
 TEST_P(CanfieldKeys, MapToTheirCommands) {
   EXPECT_EQ(command_for(GetParam().answer), GetParam().command);
@@ -90,19 +82,13 @@ TEST_P(CanfieldKeys, MapToTheirCommands) {
 
 INSTANTIATE_TEST_SUITE_P(
     Canfield, CanfieldKeys,
-    testing::Values(KeyCase{extended(75), Command::Left}, KeyCase{"4", Command::Left},
-                    KeyCase{extended(77), Command::Right}, KeyCase{"6", Command::Right},
-                    KeyCase{extended(72), Command::PickUp}, KeyCase{"8", Command::PickUp},
-                    KeyCase{extended(80), Command::PutDown}, KeyCase{"2", Command::PutDown},
-                    KeyCase{"n", Command::NextCards}, KeyCase{"N", Command::NextCards},
-                    KeyCase{"f", Command::Foundation}, KeyCase{"F", Command::Foundation},
-                    KeyCase{"q", Command::Quit}, KeyCase{"Q", Command::Quit},
-                    KeyCase{"x", Command::None}, KeyCase{"\r", Command::None},
-                    KeyCase{"\x1b", Command::None}, KeyCase{"5", Command::None},
-                    KeyCase{extended(59), Command::None}, KeyCase{extended(71), Command::None},
-                    // An extended key whose scan code is a letter's or digit's code is neither.
-                    KeyCase{extended('N'), Command::None}, KeyCase{extended('f'), Command::None},
-                    KeyCase{extended('8'), Command::None}));
+    testing::ValuesIn(key_cases::cases<Command>(
+        {.left = Command::Left,
+         .right = Command::Right,
+         .up = Command::PickUp,
+         .down = Command::PutDown,
+         .letters = {{'n', Command::NextCards}, {'f', Command::Foundation}, {'q', Command::Quit}},
+         .other = Command::None})));
 
 TEST(CanfieldCursor, WrapsRoundWithinTheWastepileAndTheTableau) {
   struct Move {

@@ -36,8 +36,9 @@ std::int16_t card_at(const Cards& deck, int position) {
   return deck[static_cast<std::size_t>(position - 1)];
 }
 
+// A card with nothing over it (the screen's edge may cut it).
 int read_card(const e2e::Snapshot& s, int x, int y) {
-  return card_reader::read_card(s, x, y, kCardColour);
+  return card_reader::read_card(s, x, y, kCardColour, card_reader::kWhole);
 }
 int pile_top(const e2e::Snapshot& s, int pile) {
   return read_card(s, slot_x(pile), kTableauY);
@@ -46,23 +47,11 @@ int foundation(const e2e::Snapshot& s, int f) {
   return read_card(s, slot_x(f), kFoundationY);
 }
 
-// A spread card covered by the next one shows its left 15 columns: the suit and the rank line
-// up to the queen's length, so that a covered king reads as a queen.
-int covered_form(int card) {
-  return card % 100 == 13 ? card - 1 : card;
-}
+// A spread card covered by the next one shows its left 15 columns.
 int read_covered_card(const e2e::Snapshot& s, int k) {
-  const int x = spread_x(k), y = kSpreadY;
-  if (s.pixel(x + 1, y + 1) != kCardColour) return 0;
-  const std::uint32_t suit_colour = s.pixel(x + 14, y + 10);
-  if (suit_colour == kCardColour) return 0;
-  int height = 0;
-  while (height < 20 && s.pixel(x + 14, y + 5 + height) == suit_colour) ++height;
-  int length = 0;
-  while (length < 13 && s.pixel(x + 2 + length, y + 2) == suit_colour) ++length;
-  return 100 * (height - 11) + length - 1;
+  return card_reader::read_card(s, spread_x(k), kSpreadY, kCardColour, {15, 28});
 }
-// The spread as it shows: every card but the last in its covered form.
+// The spread as it shows.
 Cards spread_shown(const e2e::Snapshot& s) {
   Cards shown;
   for (int k = 1; k <= 20; ++k) {
@@ -74,12 +63,6 @@ Cards spread_shown(const e2e::Snapshot& s) {
     if (last) break;
   }
   return shown;
-}
-Cards spread_expected(Cards cards) {
-  for (std::size_t i = 0; i + 1 < cards.size(); ++i) {
-    cards[i] = static_cast<std::int16_t>(covered_form(cards[i]));
-  }
-  return cards;
 }
 
 // The text column of the down arrow over the tableau, 0 for none, -1 for more than one.
@@ -222,7 +205,7 @@ TEST_F(DuchessRun, TheTwentiethNEndsThePassAndTheTwentyFirstSpreadsTheReserve) {
   const e2e::Snapshot spread = result.snapshot("spread");
   Cards reserve;
   for (int k = 1; k <= 20; ++k) reserve.push_back(card_at(deck, reserve_position(k)));
-  EXPECT_EQ(spread_shown(spread), spread_expected(reserve));
+  EXPECT_EQ(spread_shown(spread), reserve);
   EXPECT_EQ(read_card(spread, 289, kSpreadY), reserve.back()) << "the last card shows whole";
   EXPECT_EQ(spread.pixel(319, kSpreadY + 27), kCardColour) << "and runs to the screen's edge";
   EXPECT_TRUE(blank(spread, slot_x(8), kTableauY, slot_x(8) + 33, kTableauY + 27));
@@ -455,7 +438,7 @@ TEST_F(DuchessRun, TheBottomCursorWrapsAndTheFocusMovesBetweenReserveAndTableau)
   const e2e::Snapshot tableau = result.snapshot("tableau");
   EXPECT_EQ(bottom_cursor(tableau), 0);
   EXPECT_EQ(pointer_column(tableau), 13);
-  EXPECT_EQ(spread_shown(tableau), spread_expected(reserve_of(deck)));
+  EXPECT_EQ(spread_shown(tableau), reserve_of(deck));
   // With the tableau in focus N is ignored and the pointer moves.
   const e2e::Snapshot moved = result.snapshot("moved");
   EXPECT_EQ(pointer_column(moved), 18);
@@ -476,23 +459,23 @@ TEST_F(DuchessRun, PlaysFromTheReserveCloseTheSpreadUp) {
   const e2e::Snapshot middle = result.snapshot("middle");
   EXPECT_EQ(foundation(middle, 6), 201);
   reserve.erase(reserve.begin() + 2);
-  EXPECT_EQ(spread_shown(middle), spread_expected(reserve));
+  EXPECT_EQ(spread_shown(middle), reserve);
   EXPECT_EQ(bottom_cursor(middle), 3) << "the cursor stays on the card that took the place";
   // The card before the gap shows its left part again, the last card is gone from the right.
-  EXPECT_EQ(read_covered_card(middle, 2), covered_form(reserve[1]));
+  EXPECT_EQ(read_covered_card(middle, 2), reserve[1]);
   EXPECT_TRUE(blank(middle, spread_x(19) + 34, kSpreadY, 319, kSpreadY + 27));
   EXPECT_EQ(score_shown(middle), 1);
 
   const e2e::Snapshot first = result.snapshot("first");
   EXPECT_EQ(foundation(first, 8), 401);
   reserve.erase(reserve.begin());
-  EXPECT_EQ(spread_shown(first), spread_expected(reserve));
+  EXPECT_EQ(spread_shown(first), reserve);
   EXPECT_EQ(bottom_cursor(first), 1);
 
   const e2e::Snapshot last = result.snapshot("last");
   EXPECT_EQ(foundation(last, 7), 301);
   reserve.pop_back();
-  EXPECT_EQ(spread_shown(last), spread_expected(reserve));
+  EXPECT_EQ(spread_shown(last), reserve);
   EXPECT_EQ(bottom_cursor(last), 17) << "taking the rightmost card moves the cursor left";
   EXPECT_EQ(read_card(last, spread_x(17), kSpreadY), reserve.back()) << "now shown whole";
   EXPECT_EQ(score_shown(last), 3);
@@ -660,54 +643,47 @@ TEST_F(DuchessRun, ReturnToGameKeepsEveryPartOfTheState) {
 }
 
 TEST_F(DuchessRun, SurvivesRandomKeysAndKeepsScoreAndRedealsMoving) {
-  dir_.install_standin("CARDHALL.EXE");
-  const std::vector<std::string> play_keys = {
-      "<left>", "<right>", "<up>", "<down>", "4", "6", "8", "2", "f",       "F",     "f",
-      "n",      "N",       "n",    "r",      "R", "u", "d", "x", "<enter>", "<esc>", "<f1>"};
-  for (unsigned seed : {1u, 2u, 3u}) {
-    std::string keys = random_keys::script(seed, play_keys, 150);
-    keys += "<snap final>";
-    const e2e::Run result = dir_.run(
-        "DUCHESS.EXE", {.keys = keys, .clock = "2000-01-01 12:0" + std::to_string(seed) + ":00"});
-    ASSERT_EQ(result.status, 0) << "seed " << seed;
-    EXPECT_TRUE(result.events_starting("error").empty()) << "seed " << seed;
-    EXPECT_GE(result.events_starting("seed ").size(), 2u) << "several deals";
-    EXPECT_FALSE(result.events_starting("text 8 9 \" 1 \"").empty()) << "a redeal happened";
-
-    // Within a deal the score rises one card at a time and the redeals one at a time, to 3; a
-    // deal starts by writing Redeal 0.
-    int score = 0, redeals = 0;
-    for (const std::string& event : result.events) {
-      const auto value = [&](const char* prefix) {
-        return std::stoi(event.substr(std::string(prefix).size()));
-      };
-      if (event.rfind("text 9 8 \"", 0) == 0) {
-        const int now = value("text 9 8 \"");
-        EXPECT_TRUE(now == score || now == score + 1) << event;
-        score = now;
-      }
-      if (event.rfind("text 8 9 \"", 0) == 0) {
-        const int now = value("text 8 9 \"");
-        EXPECT_TRUE(now == redeals + 1 || now == 0) << event;
-        EXPECT_LE(now, 3) << event;
-        redeals = now;
-        if (now == 0) score = 0;
-      }
-    }
-    // The last table's foundations hold as many cards as the score says, each of its own suit.
-    const e2e::Snapshot final_table = result.snapshot("final");
-    if (final_table.text_at(8, 11, 16) == "R Return to game") continue;  // ended in the menu
-    if (final_table.text_at(20, 3, 4) == "Play") continue;               // ended at the question
-    int on_foundations = 0;
-    for (int f = 1; f <= 8; ++f) {
-      const int card = foundation(final_table, f), suit = f <= 4 ? f : f - 4;
-      if (card == 0) continue;
-      EXPECT_EQ(card / 100, suit) << "seed " << seed << " foundation " << f;
-      on_foundations += f <= 4 ? 14 - card % 100 : card % 100;
-    }
-    EXPECT_EQ(score_shown(final_table), on_foundations) << "seed " << seed;
-    EXPECT_EQ(score_shown(final_table), score) << "seed " << seed;
-  }
+  const std::string redeals_at = "text 8 9 \"";
+  random_keys::play(
+      dir_,
+      {.program = "DUCHESS.EXE",
+       .play_keys = {"<left>", "<right>", "<up>", "<down>",  "4",     "6",   "8", "2",
+                     "f",      "F",       "f",    "n",       "N",     "n",   "r", "R",
+                     "u",      "d",       "x",    "<enter>", "<esc>", "<f1>"},
+       .menu_every = 150,
+       .seeds = {1, 2, 3},
+       .least_deals = 2,
+       // Within a deal the score rises one card at a time and the redeals one at a time, to 3.
+       .counts = {{"text 9 8 \"", 0,
+                   [](int before, int now) { return now == before || now == before + 1; }},
+                  {redeals_at, 0,
+                   [](int before, int now) {
+                     return (now == before + 1 || now == 0) && now <= 3;
+                   }}},
+       // A deal starts by writing Redeal 0.
+       .starts_a_deal =
+           [&](const std::string& event) {
+             return event.rfind(redeals_at, 0) == 0 &&
+                    std::stoi(event.substr(redeals_at.size())) == 0;
+           },
+       .check_run =
+           [](const e2e::Run& run) {
+             EXPECT_FALSE(run.events_starting("text 8 9 \" 1 \"").empty()) << "a redeal happened";
+           },
+       // The last table's foundations hold as many cards as the score says, each of its own suit.
+       .check_table =
+           [](const e2e::Snapshot& final_table, const std::vector<int>& values) {
+             if (final_table.text_at(20, 3, 4) == "Play") return;  // ended at the question
+             int on_foundations = 0;
+             for (int f = 1; f <= 8; ++f) {
+               const int card = foundation(final_table, f), suit = f <= 4 ? f : f - 4;
+               if (card == 0) continue;
+               EXPECT_EQ(card / 100, suit) << "foundation " << f;
+               on_foundations += f <= 4 ? 14 - card % 100 : card % 100;
+             }
+             EXPECT_EQ(score_shown(final_table), on_foundations);
+             EXPECT_EQ(score_shown(final_table), values[0]);
+           }});
 }
 
 }  // namespace

@@ -6,10 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "duchess_messages.h"
+#include "key_cases.h"
 
 namespace duchess {
 namespace {
@@ -203,10 +206,6 @@ struct KeyCase {
   Command command;
 };
 
-std::string extended(int scan_code) {
-  return std::string(1, '\0') + static_cast<char>(scan_code);
-}
-
 class DuchessKeys : public testing::TestWithParam<KeyCase> {};
 
 TEST_P(DuchessKeys, MapToTheCommandsOfTheirState) {
@@ -216,48 +215,44 @@ TEST_P(DuchessKeys, MapToTheCommandsOfTheirState) {
 constexpr PlayState kNormal = PlayState::Normal, kTableau = PlayState::TableauFocus,
                     kReserve = PlayState::ReserveFocus;
 
+std::vector<KeyCase> keys_in_state(
+    std::initializer_list<std::pair<PlayState, key_cases::Keys<Command>>> states) {
+  std::vector<KeyCase> cases;
+  for (const auto& [state, keys] : states) {
+    for (const auto& c : key_cases::cases(keys)) cases.push_back({c.answer, state, c.command});
+  }
+  return cases;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Duchess, DuchessKeys,
-    testing::Values(
-        // Normal play.
-        KeyCase{extended(75), kNormal, Command::PointerLeft},
-        KeyCase{"4", kNormal, Command::PointerLeft},
-        KeyCase{extended(77), kNormal, Command::PointerRight},
-        KeyCase{"6", kNormal, Command::PointerRight}, KeyCase{extended(80), kNormal, Command::None},
-        KeyCase{"2", kNormal, Command::None}, KeyCase{extended(72), kNormal, Command::None},
-        KeyCase{"8", kNormal, Command::None}, KeyCase{"f", kNormal, Command::PlayFromTableau},
-        KeyCase{"F", kNormal, Command::PlayFromTableau}, KeyCase{"n", kNormal, Command::NextCards},
-        KeyCase{"N", kNormal, Command::NextCards}, KeyCase{"r", kNormal, Command::RedealRefused},
-        KeyCase{"R", kNormal, Command::RedealRefused}, KeyCase{"q", kNormal, Command::Quit},
-        KeyCase{"Q", kNormal, Command::Quit}, KeyCase{"x", kNormal, Command::None},
-        KeyCase{"\r", kNormal, Command::None}, KeyCase{"\x1b", kNormal, Command::None},
-        KeyCase{extended(59), kNormal, Command::None},
-        // An extended key whose scan code is a letter's code is not the letter.
-        KeyCase{extended('F'), kNormal, Command::None},
-        KeyCase{extended('Q'), kNormal, Command::None},
-        KeyCase{extended('4'), kNormal, Command::None},
-        // Scavenging with the tableau in focus: the down arrow, R redeals, N is ignored.
-        KeyCase{extended(75), kTableau, Command::PointerLeft},
-        KeyCase{"6", kTableau, Command::PointerRight},
-        KeyCase{extended(80), kTableau, Command::ToReserve},
-        KeyCase{"2", kTableau, Command::ToReserve}, KeyCase{extended(72), kTableau, Command::None},
-        KeyCase{"8", kTableau, Command::None}, KeyCase{"f", kTableau, Command::PlayFromTableau},
-        KeyCase{"n", kTableau, Command::None}, KeyCase{"N", kTableau, Command::None},
-        KeyCase{"r", kTableau, Command::Redeal}, KeyCase{"R", kTableau, Command::Redeal},
-        KeyCase{"q", kTableau, Command::Quit}, KeyCase{"z", kTableau, Command::None},
-        // Scavenging with the reserve in focus: every other key runs the refresh again.
-        KeyCase{extended(75), kReserve, Command::CursorLeft},
-        KeyCase{"4", kReserve, Command::CursorLeft},
-        KeyCase{extended(77), kReserve, Command::CursorRight},
-        KeyCase{"6", kReserve, Command::CursorRight},
-        KeyCase{extended(72), kReserve, Command::ToTableau},
-        KeyCase{"8", kReserve, Command::ToTableau}, KeyCase{"r", kReserve, Command::Redeal},
-        KeyCase{"R", kReserve, Command::Redeal}, KeyCase{"f", kReserve, Command::PlayFromReserve},
-        KeyCase{"F", kReserve, Command::PlayFromReserve},
-        KeyCase{extended(80), kReserve, Command::Refresh}, KeyCase{"2", kReserve, Command::Refresh},
-        KeyCase{"n", kReserve, Command::Refresh}, KeyCase{"q", kReserve, Command::Refresh},
-        KeyCase{"Q", kReserve, Command::Refresh}, KeyCase{"\r", kReserve, Command::Refresh},
-        KeyCase{extended('R'), kReserve, Command::Refresh}));
+    testing::ValuesIn(keys_in_state(
+        {{kNormal,
+          {.left = Command::PointerLeft,
+           .right = Command::PointerRight,
+           .up = Command::None,
+           .down = Command::None,
+           .letters = {{'f', Command::PlayFromTableau},
+                       {'n', Command::NextCards},
+                       {'r', Command::RedealRefused},
+                       {'q', Command::Quit}},
+           .other = Command::None}},
+         {kTableau,
+          {.left = Command::PointerLeft,
+           .right = Command::PointerRight,
+           .up = Command::None,
+           .down = Command::ToReserve,
+           .letters =
+               {{'f', Command::PlayFromTableau}, {'r', Command::Redeal}, {'q', Command::Quit}},
+           .other = Command::None}},
+         // With the reserve in focus, every other key only refreshes the screen.
+         {kReserve,
+          {.left = Command::CursorLeft,
+           .right = Command::CursorRight,
+           .up = Command::ToTableau,
+           .down = Command::Refresh,
+           .letters = {{'r', Command::Redeal}, {'f', Command::PlayFromReserve}},
+           .other = Command::Refresh}}})));
 
 TEST(DuchessPointer, WrapsRoundThePilesThreeToSix) {
   struct Move {
@@ -338,9 +333,10 @@ TEST(DuchessQuestion, TakesOnlyDOrUInEitherCase) {
   EXPECT_EQ(direction_for("u"), Direction::Up);
   EXPECT_EQ(direction_for("D"), Direction::Down);
   EXPECT_EQ(direction_for("d"), Direction::Down);
-  for (const std::string& other : {std::string("x"), std::string("\r"), std::string("\x1b"),
-                                   std::string("8"), std::string("2"), extended(72), extended(80),
-                                   extended('U'), extended('D'), std::string("")}) {
+  for (const std::string& other :
+       {std::string("x"), std::string("\r"), std::string("\x1b"), std::string("8"),
+        std::string("2"), key_cases::extended(72), key_cases::extended(80),
+        key_cases::extended('U'), key_cases::extended('D'), std::string("")}) {
     EXPECT_EQ(direction_for(other), std::nullopt) << other.size();
   }
 }

@@ -530,56 +530,42 @@ TEST_F(FrogRun, NewCardsShufflesAndDealsAFreshTable) {
 // Thousands of random keys over several deals of the real program: it keeps running, and what
 // it shows stays consistent with itself.
 TEST_F(FrogRun, SurvivesRandomKeysAndKeepsItsCountsConsistent) {
-  dir_.install_standin("CARDHALL.EXE");
-  const std::vector<std::string> play_keys = {"<left>", "<right>", "<up>",    "<down>", "4",
-                                              "6",      "8",       "2",       "f",      "F",
-                                              "<up>",   "<down>",  "<enter>", "x",      "<f1>"};
-  for (unsigned seed : {1u, 2u, 3u}) {
-    std::string keys = random_keys::script(seed, play_keys, 80);
-    keys += "<snap final>";
-    const e2e::Run result = dir_.run(
-        "FROG.EXE", {.keys = keys, .clock = "2000-01-01 12:0" + std::to_string(seed) + ":00"});
-    ASSERT_EQ(result.status, 0) << "seed " << seed;
-    EXPECT_TRUE(result.events_starting("error").empty()) << "seed " << seed;
-    EXPECT_GE(result.events_starting("seed ").size(), 2u) << "several deals";
-
-    // Every refresh writes the four counts, which always add up to 104; within a deal the
-    // score only grows.
-    int score = 0, refreshes = 0;
-    std::array<int, 4> values{};
-    int filled = 0;
-    for (const std::string& event : result.events) {
-      if (event.rfind("seed ", 0) == 0 || event == R"(text 6 11 "Gathering")") score = 0;
-      const std::array<const char*, 4> places = {"text 13 2 \"", "text 13 7 \"", "text 13 20 \"",
-                                                 "text 13 36 \""};
-      for (int k = 0; k < 4; ++k) {
-        if (event.rfind(places[k], 0) != 0) continue;
-        ASSERT_EQ(k, filled) << "the counts are written in order: " << event;
-        values[k] = std::stoi(event.substr(std::string(places[k]).size()));
-        filled = (filled + 1) % 4;
-        if (filled != 0) continue;
-        ++refreshes;
-        EXPECT_EQ(values[0] + values[1] + values[2] + values[3], 104) << event;
-        EXPECT_GE(values[3], score) << event;
-        score = values[3];
-      }
-    }
-    EXPECT_GT(refreshes, 500) << "seed " << seed;
-
-    // The last table: the foundations' top ranks add up to the score, the reserve's and the
-    // wastepiles' slots show cards exactly when their counts say so.
-    if (result.has_event("exec CARDHALL.EXE")) continue;
-    const e2e::Snapshot final_table = result.snapshot("final");
-    if (final_table.text_at(8, 11, 16) == "R Return to game") continue;  // ended in the menu
-    int ranks = 0;
-    for (int f = 1; f <= 8; ++f) ranks += foundation_card(final_table, f) % 100;
-    const Counts shown = counts(final_table);
-    EXPECT_EQ(ranks, std::stoi(shown.score)) << "seed " << seed;
-    EXPECT_EQ(pile_card(final_table, kReserve) != 0, std::stoi(shown.reserve) > 0);
-    int showing = 0;
-    for (int p = 3; p <= 7; ++p) showing += pile_card(final_table, p) != 0 ? 1 : 0;
-    EXPECT_EQ(showing == 0, std::stoi(shown.wastepiles) == 0) << "seed " << seed;
-  }
+  random_keys::play(
+      dir_, {.program = "FROG.EXE",
+             .play_keys = {"<left>", "<right>", "<up>", "<down>", "4", "6", "8", "2", "f", "F",
+                           "<up>", "<down>", "<enter>", "x", "<f1>"},
+             .menu_every = 80,
+             .seeds = {1, 2, 3},
+             .least_deals = 2,
+             // Every refresh writes the four counts, which always add up to 104; within a deal the
+             // score only grows.
+             .counts = {{"text 13 2 \"", 0},
+                        {"text 13 7 \"", 0},
+                        {"text 13 20 \"", 0},
+                        {"text 13 36 \"", 0, [](int before, int now) { return now >= before; }}},
+             .written_together = true,
+             .after_write =
+                 [](std::size_t written, const std::vector<int>& values) {
+                   if (written != 3) return;
+                   EXPECT_EQ(values[0] + values[1] + values[2] + values[3], 104);
+                 },
+             .check_run =
+                 [](const e2e::Run& run) {
+                   EXPECT_GT(run.events_starting("text 13 36 \"").size(), 500u) << "refreshes";
+                 },
+             // The last table: the foundations' top ranks add up to the score, the reserve's and
+             // the wastepiles' slots show cards exactly when their counts say so.
+             .check_table =
+                 [](const e2e::Snapshot& final_table, const std::vector<int>&) {
+                   int ranks = 0;
+                   for (int f = 1; f <= 8; ++f) ranks += foundation_card(final_table, f) % 100;
+                   const Counts shown = counts(final_table);
+                   EXPECT_EQ(ranks, std::stoi(shown.score));
+                   EXPECT_EQ(pile_card(final_table, kReserve) != 0, std::stoi(shown.reserve) > 0);
+                   int showing = 0;
+                   for (int p = 3; p <= 7; ++p) showing += pile_card(final_table, p) != 0 ? 1 : 0;
+                   EXPECT_EQ(showing == 0, std::stoi(shown.wastepiles) == 0);
+                 }});
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "card_words.h"
 #include "frog_messages.h"
+#include "key_cases.h"
 #include "known_deck.h"
 
 namespace frog {
@@ -170,36 +171,20 @@ TEST(FrogTurn, TurnsTheNinetyOneHandCardsOnceThenNothing) {
   EXPECT_EQ(table.next_card, kHandUsedUp);
 }
 
-struct KeyCase {
-  std::string answer;
-  Command command;
-};
-
-std::string extended(int scan_code) {
-  return std::string(1, '\0') + static_cast<char>(scan_code);
-}
-
-class FrogKeys : public testing::TestWithParam<KeyCase> {};
+class FrogKeys : public testing::TestWithParam<key_cases::KeyCase<Command>> {};
 
 TEST_P(FrogKeys, MapToTheirCommands) {
   EXPECT_EQ(command_for(GetParam().answer), GetParam().command);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Frog, FrogKeys,
-    testing::Values(KeyCase{extended(75), Command::Left}, KeyCase{"4", Command::Left},
-                    KeyCase{extended(77), Command::Right}, KeyCase{"6", Command::Right},
-                    KeyCase{extended(72), Command::PickUp}, KeyCase{"8", Command::PickUp},
-                    KeyCase{extended(80), Command::PutDown}, KeyCase{"2", Command::PutDown},
-                    KeyCase{"F", Command::Foundation}, KeyCase{"f", Command::Foundation},
-                    KeyCase{"Q", Command::Quit}, KeyCase{"q", Command::Quit},
-                    KeyCase{"N", Command::None}, KeyCase{"x", Command::None},
-                    KeyCase{"\r", Command::None}, KeyCase{"\x1b", Command::None},
-                    KeyCase{" ", Command::None}, KeyCase{extended(59), Command::None},
-                    KeyCase{extended(71), Command::None},
-                    // An extended key whose scan code is a letter's or digit's code is not it.
-                    KeyCase{extended('F'), Command::None}, KeyCase{extended('q'), Command::None},
-                    KeyCase{extended('4'), Command::None}, KeyCase{extended('8'), Command::None}));
+INSTANTIATE_TEST_SUITE_P(Frog, FrogKeys,
+                         testing::ValuesIn(key_cases::cases<Command>(
+                             {.left = Command::Left,
+                              .right = Command::Right,
+                              .up = Command::PickUp,
+                              .down = Command::PutDown,
+                              .letters = {{'f', Command::Foundation}, {'q', Command::Quit}},
+                              .other = Command::None})));
 
 TEST(FrogPointer, WrapsRoundAtBothEndsOfTheLowerRow) {
   struct Move {

@@ -346,60 +346,38 @@ TEST_F(GolfRun, SameCardsDealsTheIdenticalTable) {
 // Thousands of random keys over several deals of the real program: it keeps running, and what
 // it shows stays consistent with itself.
 TEST_F(GolfRun, SurvivesRandomKeysAndKeepsItsCountsConsistent) {
-  dir_.install_standin("CARDHALL.EXE");
-  const std::vector<std::string> play_keys = {"<left>", "<right>", "f",     "F",   "2",    "<down>",
-                                              "n",      "N",       "4",     "6",   "<up>", "8",
-                                              "x",      "<enter>", "<esc>", "<f1>"};
-  for (unsigned seed : {1u, 2u, 3u}) {
-    std::string keys = random_keys::script(seed, play_keys, 60);
-    keys += "<snap final>";
-    const e2e::Run result = dir_.run(
-        "GOLF.EXE", {.keys = keys, .clock = "2000-01-01 12:0" + std::to_string(seed) + ":00"});
-    ASSERT_EQ(result.status, 0) << "seed " << seed;
-    EXPECT_TRUE(result.events_starting("error").empty()) << "seed " << seed;
-    EXPECT_GE(result.events_starting("seed ").size(), 3u) << "several deals";
-
-    // Between deals, the counts only move the way plays and turns move them.
-    int score = 35, hand = 16;
-    for (const std::string& event : result.events) {
-      if (event.rfind("seed ", 0) == 0 || event == R"(text 6 11 "Gathering")") {
-        score = 35;
-        hand = 16;
-      }
-      const auto value = [&](const char* prefix) {
-        return std::stoi(event.substr(std::string(prefix).size()));
-      };
-      if (event.rfind("text 21 11 \"", 0) == 0) {
-        const int now = value("text 21 11 \"");
-        EXPECT_TRUE(now == hand || now == hand - 1) << event;
-        hand = now;
-      }
-      if (event.rfind("text 22 11 \"", 0) == 0) {
-        const int now = value("text 22 11 \"");
-        EXPECT_TRUE(now == score || now == score - 1) << event;
-        score = now;
-      }
-    }
-    // The last table on screen holds as many column cards as the score says, all different.
-    if (result.has_event("exec CARDHALL.EXE")) continue;  // a chance win, then Q at the menu
-    const e2e::Snapshot final_table = result.snapshot("final");
-    if (final_table.text_at(8, 11, 16) == "R Return to game") continue;  // ended in the menu
-    std::vector<int> cards = {
-        card_reader::read_card(final_table, kFoundationX, kFoundationY, kCardColour)};
-    int shown = 0;
-    for (int c = 1; c <= 7; ++c) {
-      for (int d = 1; d <= 5; ++d) {
-        const int card = card_reader::read_card(final_table, column_x(c), row_y(d), kCardColour);
-        if (card == 0) break;
-        cards.push_back(card);
-        ++shown;
-      }
-    }
-    EXPECT_EQ(shown, count_at(final_table, 22)) << "seed " << seed;
-    std::sort(cards.begin(), cards.end());
-    EXPECT_EQ(std::adjacent_find(cards.begin(), cards.end()), cards.end()) << "seed " << seed;
-    EXPECT_NE(cards.front(), 0) << "the foundation shows a card";
-  }
+  const auto same_or_one_less = [](int before, int now) {
+    return now == before || now == before - 1;
+  };
+  random_keys::play(
+      dir_,
+      {.program = "GOLF.EXE",
+       .play_keys = {"<left>", "<right>", "f", "F", "2", "<down>", "n", "N", "4", "6", "<up>", "8",
+                     "x", "<enter>", "<esc>", "<f1>"},
+       .menu_every = 60,
+       .seeds = {1, 2, 3},
+       .least_deals = 3,
+       // Between deals, the counts only move the way plays and turns move them.
+       .counts = {{"text 21 11 \"", 16, same_or_one_less}, {"text 22 11 \"", 35, same_or_one_less}},
+       // The last table on screen holds as many column cards as the score says, all different.
+       .check_table = [](const e2e::Snapshot& final_table, const std::vector<int>&) {
+         std::vector<int> cards = {
+             card_reader::read_card(final_table, kFoundationX, kFoundationY, kCardColour)};
+         int shown = 0;
+         for (int c = 1; c <= 7; ++c) {
+           for (int d = 1; d <= 5; ++d) {
+             const int card =
+                 card_reader::read_card(final_table, column_x(c), row_y(d), kCardColour);
+             if (card == 0) break;
+             cards.push_back(card);
+             ++shown;
+           }
+         }
+         EXPECT_EQ(shown, count_at(final_table, 22));
+         std::sort(cards.begin(), cards.end());
+         EXPECT_EQ(std::adjacent_find(cards.begin(), cards.end()), cards.end());
+         EXPECT_NE(cards.front(), 0) << "the foundation shows a card";
+       }});
 }
 
 }  // namespace

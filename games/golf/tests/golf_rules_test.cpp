@@ -8,6 +8,7 @@
 
 #include "card_words.h"
 #include "golf_messages.h"
+#include "key_cases.h"
 
 namespace golf {
 namespace {
@@ -114,16 +115,7 @@ TEST(GolfNextCard, TurnsSixteenCardsThenRefuses) {
   EXPECT_EQ(played(table), 17);
 }
 
-struct KeyCase {
-  std::string answer;
-  Command command;
-};
-
-std::string extended(int scan_code) {
-  return std::string(1, '\0') + static_cast<char>(scan_code);
-}
-
-class GolfKeys : public testing::TestWithParam<KeyCase> {};
+class GolfKeys : public testing::TestWithParam<key_cases::KeyCase<Command>> {};
 
 TEST_P(GolfKeys, MapToTheirCommands) {
   EXPECT_EQ(command_for(GetParam().answer), GetParam().command);
@@ -131,18 +123,13 @@ TEST_P(GolfKeys, MapToTheirCommands) {
 
 INSTANTIATE_TEST_SUITE_P(
     Golf, GolfKeys,
-    testing::Values(KeyCase{extended(75), Command::Left}, KeyCase{"4", Command::Left},
-                    KeyCase{extended(77), Command::Right}, KeyCase{"6", Command::Right},
-                    KeyCase{extended(80), Command::Foundation}, KeyCase{"2", Command::Foundation},
-                    KeyCase{"F", Command::Foundation}, KeyCase{"f", Command::Foundation},
-                    KeyCase{"n", Command::NextCard}, KeyCase{"N", Command::NextCard},
-                    KeyCase{"q", Command::Quit}, KeyCase{"Q", Command::Quit},
-                    KeyCase{extended(72), Command::None}, KeyCase{"8", Command::None},
-                    KeyCase{"x", Command::None}, KeyCase{"\r", Command::None},
-                    KeyCase{"\x1b", Command::None}, KeyCase{extended(59), Command::None},
-                    // An extended key whose scan code is a letter's code is not the letter.
-                    KeyCase{extended('N'), Command::None}, KeyCase{extended('q'), Command::None},
-                    KeyCase{extended('4'), Command::None}));
+    testing::ValuesIn(key_cases::cases<Command>(
+        {.left = Command::Left,
+         .right = Command::Right,
+         .up = Command::None,
+         .down = Command::Foundation,
+         .letters = {{'f', Command::Foundation}, {'n', Command::NextCard}, {'q', Command::Quit}},
+         .other = Command::None})));
 
 TEST(GolfCursor, WrapsRoundAtBothEnds) {
   struct Move {

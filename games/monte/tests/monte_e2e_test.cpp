@@ -564,61 +564,43 @@ TEST_F(MonteRun, TheLauncherStartsItAndQAtTheMenuGoesBack) {
 // Thousands of random keys over several deals of the real program: it keeps running, and what
 // it shows stays consistent with itself.
 TEST_F(MonteRun, SurvivesRandomKeysAndKeepsItsCountsConsistent) {
-  dir_.install_standin("CARDHALL.EXE");
-  const std::vector<std::string> play_keys = {
-      "<left>", "<right>", "<down>", "<up>", "4", "6", "2",       "8",     "x",    "X",
-      "x",      "X",       "x",      "n",    "N", "f", "<enter>", "<esc>", "<f1>", " "};
-  for (unsigned seed : {1u, 2u, 3u}) {
-    std::string keys = random_keys::script(seed, play_keys, 80);
-    keys += "<snap final>";
-    const e2e::Run result = dir_.run(
-        "MONTE.EXE", {.keys = keys, .clock = "2000-01-01 12:0" + std::to_string(seed) + ":00"});
-    ASSERT_EQ(result.status, 0) << "seed " << seed;
-    EXPECT_TRUE(result.events_starting("error").empty()) << "seed " << seed;
-    EXPECT_GE(result.events_starting("seed ").size(), 3u) << "several deals";
-
-    // Between deals the hand only shrinks and the score only grows by pairs; all cards are
-    // somewhere.
-    int hand = 27, board = 25, score = 0;
-    for (const std::string& event : result.events) {
-      if (event.rfind("seed ", 0) == 0 || event == R"(text 6 11 "Gathering")") {
-        hand = 27;
-        board = 25;
-        score = 0;
-      }
-      const auto value = [&](const char* prefix) {
-        return std::stoi(event.substr(std::string(prefix).size()));
-      };
-      if (event.rfind("text 6 35 \"", 0) == 0) {
-        const int now = value("text 6 35 \"");
-        EXPECT_LE(now, hand) << event;
-        hand = now;
-      }
-      if (event.rfind("text 7 35 \"", 0) == 0) board = value("text 7 35 \"");
-      if (event.rfind("text 8 35 \"", 0) == 0) {
-        const int now = value("text 8 35 \"");
-        EXPECT_TRUE(now == score || now == score + 2) << event;
-        score = now;
-        EXPECT_EQ(hand + board + score, 52) << "seed " << seed;
-        EXPECT_LE(board, 25);
-      }
-    }
-    if (result.has_event("exec CARDHALL.EXE")) continue;
-    const e2e::Snapshot final_table = result.snapshot("final");
-    if (final_table.text_at(8, 11, 16) == "R Return to game") continue;  // ended in the menu
-    std::vector<int> cards;
-    for (int r = 1; r <= 5; ++r) {
-      for (int c = 1; c <= 5; ++c) {
-        if (place_is_empty(final_table, r, c)) continue;
-        cards.push_back(card_reader::read_card(final_table, board_x(c), board_y(r), kCardColour));
-        EXPECT_NE(outline(final_table, r, c), "other") << "seed " << seed << " " << r << c;
-      }
-    }
-    EXPECT_EQ(static_cast<int>(cards.size()), count_at(final_table, 7)) << "seed " << seed;
-    std::sort(cards.begin(), cards.end());
-    EXPECT_EQ(std::adjacent_find(cards.begin(), cards.end()), cards.end()) << "seed " << seed;
-    EXPECT_NE(cards.empty() ? 1 : cards.front(), 0) << "every card reads back";
-  }
+  constexpr std::size_t kHand = 0, kBoard = 1, kScore = 2;
+  random_keys::play(
+      dir_, {.program = "MONTE.EXE",
+             .play_keys = {"<left>", "<right>", "<down>",  "<up>",  "4",    "6", "2",
+                           "8",      "x",       "X",       "x",     "X",    "x", "n",
+                           "N",      "f",       "<enter>", "<esc>", "<f1>", " "},
+             .menu_every = 80,
+             .seeds = {1, 2, 3},
+             .least_deals = 3,
+             // Between deals the hand only shrinks and the score only grows by pairs; all cards are
+             // somewhere.
+             .counts = {{"text 6 35 \"", 27, [](int before, int now) { return now <= before; }},
+                        {"text 7 35 \"", 25},
+                        {"text 8 35 \"", 0,
+                         [](int before, int now) { return now == before || now == before + 2; }}},
+             .after_write =
+                 [](std::size_t written, const std::vector<int>& values) {
+                   if (written != kScore) return;
+                   EXPECT_EQ(values[kHand] + values[kBoard] + values[kScore], 52);
+                   EXPECT_LE(values[kBoard], 25);
+                 },
+             .check_table =
+                 [](const e2e::Snapshot& final_table, const std::vector<int>&) {
+                   std::vector<int> cards;
+                   for (int r = 1; r <= 5; ++r) {
+                     for (int c = 1; c <= 5; ++c) {
+                       if (place_is_empty(final_table, r, c)) continue;
+                       cards.push_back(card_reader::read_card(final_table, board_x(c), board_y(r),
+                                                              kCardColour));
+                       EXPECT_NE(outline(final_table, r, c), "other") << r << c;
+                     }
+                   }
+                   EXPECT_EQ(static_cast<int>(cards.size()), count_at(final_table, 7));
+                   std::sort(cards.begin(), cards.end());
+                   EXPECT_EQ(std::adjacent_find(cards.begin(), cards.end()), cards.end());
+                   EXPECT_NE(cards.empty() ? 1 : cards.front(), 0) << "every card reads back";
+                 }});
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "key_cases.h"
 #include "monte_messages.h"
 
 namespace monte {
@@ -63,16 +64,7 @@ TEST(MonteDeal, FillsTheBoardInReadingOrderAndClearsWhatWentBefore) {
   EXPECT_FALSE(won(table));
 }
 
-struct KeyCase {
-  std::string answer;
-  Command command;
-};
-
-std::string extended(int scan_code) {
-  return std::string(1, '\0') + static_cast<char>(scan_code);
-}
-
-class MonteKeys : public testing::TestWithParam<KeyCase> {};
+class MonteKeys : public testing::TestWithParam<key_cases::KeyCase<Command>> {};
 
 TEST_P(MonteKeys, MapToTheirCommands) {
   EXPECT_EQ(command_for(GetParam().answer), GetParam().command);
@@ -80,20 +72,13 @@ TEST_P(MonteKeys, MapToTheirCommands) {
 
 INSTANTIATE_TEST_SUITE_P(
     Monte, MonteKeys,
-    testing::Values(KeyCase{extended(75), Command::Left}, KeyCase{"4", Command::Left},
-                    KeyCase{extended(77), Command::Right}, KeyCase{"6", Command::Right},
-                    KeyCase{extended(80), Command::Down}, KeyCase{"2", Command::Down},
-                    KeyCase{extended(72), Command::Up}, KeyCase{"8", Command::Up},
-                    KeyCase{"N", Command::NextCards}, KeyCase{"n", Command::NextCards},
-                    KeyCase{"X", Command::Mark}, KeyCase{"x", Command::Mark},
-                    KeyCase{"Q", Command::Quit}, KeyCase{"q", Command::Quit},
-                    KeyCase{"F", Command::None}, KeyCase{"5", Command::None},
-                    KeyCase{" ", Command::None}, KeyCase{"\r", Command::None},
-                    KeyCase{"\x1b", Command::None}, KeyCase{extended(59), Command::None},
-                    KeyCase{extended(71), Command::None},
-                    // An extended key whose scan code is a letter's or digit's code is neither.
-                    KeyCase{extended('x'), Command::None}, KeyCase{extended('N'), Command::None},
-                    KeyCase{extended('q'), Command::None}, KeyCase{extended('4'), Command::None}));
+    testing::ValuesIn(key_cases::cases<Command>(
+        {.left = Command::Left,
+         .right = Command::Right,
+         .up = Command::Up,
+         .down = Command::Down,
+         .letters = {{'n', Command::NextCards}, {'x', Command::Mark}, {'q', Command::Quit}},
+         .other = Command::None})));
 
 struct CursorCase {
   Integer row, col;
