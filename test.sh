@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Checks the formatting, builds CARDHALL with warnings as errors and runs the whole test suite:
 # the normal build, the sanitizer build (AddressSanitizer + UndefinedBehaviorSanitizer), the
-# window smoke test and the whole chain of programs in a window under Xvfb, and the Debian
-# package (lintian; installed and started when run as root).
+# window smoke test, undo, redo and resume, and the whole chain of programs in a window under
+# Xvfb, and the Debian package (lintian; installed and started when run as root).
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/packages.sh
@@ -35,6 +35,8 @@ ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   run_suite build-sanitize -DCMAKE_BUILD_TYPE=Debug -DCARDHALL_SANITIZE=ON -DCARDHALL_WERROR=ON
 echo "== window smoke test under Xvfb =="
 scripts/window-smoke-test.sh build-test
+echo "== undo, redo and resume in a window under Xvfb =="
+scripts/window-journal-test.sh build-test
 echo "== the whole chain in a window under Xvfb =="
 scripts/window-chain-test.sh build-test
 echo "== Debian package =="

@@ -41,7 +41,8 @@ awk 'BEGIN { x = 12345; for (i = 0; i < 3000; i++) { x = (x * 1103515245 + 12345
 display=:$((200 + RANDOM % 300))
 Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb_pid=$!
-export DISPLAY=$display SDL_AUDIODRIVER=dummy
+# The windows' journals (for undo and resume) go to a state directory of the test's own.
+export DISPLAY=$display SDL_AUDIODRIVER=dummy CARDKIT_STATE=$work/state
 for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.1; done
 
 # Waits (up to a minute, for a loaded machine) until the command succeeds.
@@ -216,6 +217,7 @@ echo "window chain: a close right after the key that starts a game ends the chai
 # ---- Signals ------------------------------------------------------------------------------
 for signal in TERM:15 INT:2 HUP:1; do
   : >"$work/window/events.log"
+  rm -rf "$work/state"  # a signal leaves the journal for a resume: each run starts afresh
   (cd "$game" && exec env CARDKIT_OUT="$work/window" ./GOLF.EXE 2>/dev/null) &
   chain_pid=$!
   wait_until find_window "" || fail "no Golf window"

@@ -1,6 +1,8 @@
 // Undo, redo and resume end to end: every program under long runs of random keys with undo and
 // redo among them, resumes after the script's end, and journals that no longer fit.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -281,6 +283,24 @@ TEST_F(JournalOfGolf, AJournalReplaysForABugReportWithTheUsualLog) {
   EXPECT_EQ(report.events_starting("key "), played.events_starting("key "));
   EXPECT_EQ(report.events_starting("text "), played.events_starting("text "));
   EXPECT_TRUE(report.has_event("end"));
+}
+
+TEST_F(JournalOfGolf, ASecondRunAtTheSameTimeGoesWithoutAJournal) {
+  golf("n<right>");
+  const std::vector<fs::path> locks = golf_files(".lock");
+  ASSERT_EQ(locks.size(), 1u);
+  // This test stands for the first run, still going.
+  const int held = open(locks[0].c_str(), O_RDWR);
+  struct flock whole {};
+  whole.l_type = F_WRLCK;
+  whole.l_whence = SEEK_SET;
+  ASSERT_EQ(fcntl(held, F_SETLK, &whole), 0);
+  const e2e::Run second = golf("<right>");
+  close(held);
+  EXPECT_TRUE(
+      second.has_event("error journal in use by another run of GOLF.EXE in this game directory"));
+  EXPECT_TRUE(second.events_starting("resume").empty());
+  EXPECT_TRUE(golf("<right>").has_event("resume 2")) << "the first run's journal is untouched";
 }
 
 TEST_F(JournalOfGolf, WithoutAStateDirectoryNothingIsKeptAndUndoIsNotUnderstood) {

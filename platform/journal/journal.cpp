@@ -173,6 +173,7 @@ void Journal::start(Machine& machine, bool window) {
     }
     entries_ = std::move(parsed.entries);
     target_ = entries_.size();
+    choose_check();
     mode_ = Mode::Replay;
     purpose_ = Purpose::Report;
     log_replay_ = true;
@@ -191,6 +192,18 @@ void Journal::start(Machine& machine, bool window) {
   const std::string base = directory + "/" + program_ + "-" + hex64(name_hash(here));
   journal_path_ = base + ".journal";
   redo_path_ = base + ".redo";
+  // One run of a program in a game directory has the journal; another one at the same time
+  // runs without. A record lock, so that it ends with the process and no child inherits it.
+  const std::string lock_path = base + ".lock";
+  lock_ = open(lock_path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  struct flock whole {};
+  whole.l_type = F_WRLCK;
+  whole.l_whence = SEEK_SET;
+  if (lock_ < 0 || fcntl(lock_, F_SETLK, &whole) != 0) {
+    machine.log("error journal in use by another run of " + escape_for_log(program_) +
+                " in this game directory");
+    return;
+  }
 
   const std::string how = settings.journal_goto.value_or("");
   const std::string& redo = settings.journal_redo;
@@ -206,6 +219,7 @@ void Journal::start(Machine& machine, bool window) {
     }
     if (found && parsed.header_matches && (keys > key || keys == key)) {
       entries_ = std::move(parsed.entries);
+      choose_check();
       mode_ = Mode::Replay;
       return;
     }
@@ -226,6 +240,7 @@ void Journal::start(Machine& machine, bool window) {
     } else if (found && !parsed.entries.empty()) {
       entries_ = std::move(parsed.entries);
       target_ = entries_.size();
+      choose_check();
       purpose_ = Purpose::Resume;
       mode_ = Mode::Replay;
       return;
@@ -384,10 +399,28 @@ const Entry& Journal::replay(Kind kind, const Entry& request) {
   return *recorded;
 }
 
+// The screen is compared with the recorded one where a replay ends (hashing it at every key would
+// cost a replay a fifth of its time): at the last key, or the last screen after a key, before
+// the replay's end; an undo or redo also at the key it stops before.
+void Journal::choose_check() {
+  check_at_ = entries_.size();
+  for (std::size_t i = std::min(target_, entries_.size()); i-- > 0;) {
+    if (entries_[i].kind == Kind::Key || entries_[i].kind == Kind::After) {
+      check_at_ = i;
+      return;
+    }
+  }
+}
+
+bool Journal::screen_is(const Entry& entry, const Screen& screen) const {
+  return static_cast<std::size_t>(&entry - entries_.data()) != check_at_ ||
+         screen_hash(screen) == static_cast<std::uint32_t>(entry.number);
+}
+
 std::string Journal::replay_key(const Screen& screen) {
   const Entry* entry = next_entry();
   if (entry != nullptr && entry->kind == Kind::After) {
-    if (!after_pending_ || static_cast<std::uint32_t>(entry->number) != screen_hash(screen))
+    if (!after_pending_ || !screen_is(*entry, screen))
       diverge("the screen differs from the recorded one after key " + std::to_string(keys_.size()));
     note_after(static_cast<std::uint32_t>(entry->number));
     entry = next_entry();
@@ -401,9 +434,9 @@ std::string Journal::replay_key(const Screen& screen) {
       diverge("the recorded screen after key " + std::to_string(keys_.size()) + " is missing");
     return {};
   }
-  const std::uint32_t hash = screen_hash(screen);
-  if (hash != static_cast<std::uint32_t>(entry->number))
+  if (!screen_is(*entry, screen))
     diverge("the screen differs from the recorded one at key " + std::to_string(keys_.size() + 1));
+  const auto hash = static_cast<std::uint32_t>(entry->number);
   if (after_pending_) note_after(hash);
   note_key(static_cast<std::size_t>(entry - entries_.data()), hash);
   return entry->text;
@@ -426,6 +459,9 @@ void Journal::finish_replay() {
     machine_->log("end");
     finish_program(0);
   }
+  if (target_ < entries_.size() && entries_[target_].kind == Kind::Key &&
+      screen_hash(machine_->screen) != static_cast<std::uint32_t>(entries_[target_].number))
+    diverge("the screen differs from the recorded one at key " + std::to_string(keys + 1));
   if (clock_read_) machine_->backend().clock_at_least(last_clock_);
   begin_recording(lines_of(entries_, target_));
   if (redo_stack_.empty()) unlink(redo_path_.c_str());
@@ -496,6 +532,13 @@ void Journal::restart(std::string_view how) {
   machine_->backend().keep_picture_for_restart();
   const std::string name = machine_->program_file();
   char* const arguments[] = {const_cast<char*>(name.c_str()), nullptr};
+  // The program's own file by its real name, so that the process keeps its name.
+  char path[PATH_MAX];
+  const ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
+  if (length > 0) {
+    path[length] = '\0';
+    execv(path, arguments);
+  }
   execv("/proc/self/exe", arguments);
   machine_->log("error journal cannot start the program again: " +
                 std::string(std::strerror(errno)));

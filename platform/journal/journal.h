@@ -72,6 +72,8 @@ class Journal {
   };
 
   bool at_target() const;
+  void choose_check();
+  bool screen_is(const journal::Entry& entry, const Screen& screen) const;
   void finish_replay();
   const journal::Entry* next_entry();
   void note_key(std::size_t entry, std::uint32_t hash);
@@ -96,7 +98,7 @@ class Journal {
   std::size_t at_ = 0, target_ = 0;
   std::int64_t repeats_left_ = -1;  // of the Repeat entry being replayed, or -1
   std::size_t repeat_at_ = 0;
-  std::size_t keys_replayed_ = 0;
+  std::size_t check_at_ = 0;  // the entry whose screen is compared (none: past the end)
 
   // Both: the keys so far and the clock's last reading.
   std::vector<KeyMark> keys_;
@@ -107,6 +109,7 @@ class Journal {
 
   // Recording: the file, the lines held back, how many lines (entries) it has.
   int descriptor_ = -1;
+  int lock_ = -1;
   journal::Folder folder_;
   std::string held_;
   std::string written_;  // the whole journal as written, to put back after a failed replace

@@ -8,6 +8,7 @@
 
 #include <SDL.h>
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -50,6 +51,7 @@ constexpr const char* kFirstFrameVariable = "CARDKIT_BENCH_FIRST_FRAME";
 // A program started again for undo or redo finds here the pipe whose closing lets its former
 // window go, once the new window shows its picture.
 constexpr const char* kOldWindowVariable = "CARDKIT_OLD_WINDOW_FD";
+constexpr int kLongestOldWindowMs = 5000;
 // The clock is read as the middle of its tick: what the PC's clock says all through the tick,
 // and a reading the journal can fold while a program waits.
 constexpr std::int64_t kHalfTickMicroseconds = 27'472;
@@ -201,8 +203,9 @@ class WindowBackend final : public Backend {
     if (child == 0) {
       if (fork() == 0) {
         close(pipe_ends[1]);
-        char byte;
-        while (read(pipe_ends[0], &byte, 1) != 0 && errno == EINTR) {
+        // Never longer than a few seconds, whatever becomes of the new start.
+        pollfd end{.fd = pipe_ends[0], .events = POLLIN, .revents = 0};
+        while (poll(&end, 1, kLongestOldWindowMs) < 0 && errno == EINTR) {
         }
       }
       _exit(0);
@@ -490,8 +493,10 @@ std::unique_ptr<Backend> make_window_backend(const std::string& program_file, bo
   // A window that is not to be seen yet (a restart replaying its journal), or that goes on in
   // full screen, is shown once its place is settled.
   if (geometry.fullscreen || unseen) flags |= SDL_WINDOW_HIDDEN;
-  SDL_Window* window = SDL_CreateWindow(window_title(program_file).c_str(), geometry.x, geometry.y,
-                                        geometry.width, geometry.height, flags);
+  // The host's own keys, where a player looks for them: the programs cannot say so themselves.
+  const std::string title = window_title(program_file) + "  (Ctrl+Z undo, Ctrl+Y redo)";
+  SDL_Window* window = SDL_CreateWindow(title.c_str(), geometry.x, geometry.y, geometry.width,
+                                        geometry.height, flags);
   if (window == nullptr) no_display(program_file, SDL_GetError());
   SDL_SetWindowMinimumSize(window, kSmallestWidth, kSmallestHeight);
   auto backend = std::make_unique<WindowBackend>(window, geometry, unseen, inherited_keys());
