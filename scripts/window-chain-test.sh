@@ -55,6 +55,7 @@ wait_until() {
 }
 log_has() { grep -qxF "$2" "$1/events.log"; }
 starts() { grep -c '^start ' "$work/window/events.log" || true; }
+gone() { ! kill -0 "$1"; }
 started_since() { [ "$(starts)" -gt "$1" ]; }
 window_size_is() { [ "$("$tool" size "$window")" = "$1" ]; }
 
@@ -170,6 +171,7 @@ stop q q
 stop q q handover
 focus
 xdotool key x
+wait_until gone "$chain_pid" || fail "x did not end the launcher"
 wait "$chain_pid" || fail "the chain ended with status $?"
 chain_pid=
 headless_keys+="<snap end>x"  # the window leaves its last picture as `end`
@@ -208,6 +210,7 @@ kill -STOP "$chain_pid"
 xdotool key --delay 0 b
 "$tool" close "$window"
 kill -CONT "$chain_pid"
+wait_until gone "$chain_pid" || fail "a close did not end the launcher"
 wait "$chain_pid" || fail "a close ended the launcher with status $?"
 chain_pid=
 grep -q '^start GOLF.EXE$' "$work/window/events.log" && fail "a game started after the close"
@@ -218,10 +221,12 @@ echo "window chain: a close right after the key that starts a game ends the chai
 for signal in TERM:15 INT:2 HUP:1; do
   : >"$work/window/events.log"
   rm -rf "$work/state"  # a signal leaves the journal for a resume: each run starts afresh
-  (cd "$game" && exec env CARDKIT_OUT="$work/window" ./GOLF.EXE 2>/dev/null) &
+  # A shell starts its background jobs with SIGINT ignored, which a program keeps ignoring.
+  (cd "$game" && exec env --default-signal=INT CARDKIT_OUT="$work/window" ./GOLF.EXE 2>/dev/null) &
   chain_pid=$!
   wait_until find_window "" || fail "no Golf window"
   kill -"${signal%:*}" "$chain_pid"
+  wait_until gone "$chain_pid" || fail "SIG${signal%:*} did not end Golf"
   status=0
   wait "$chain_pid" || status=$?
   chain_pid=
