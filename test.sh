@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Checks the formatting, builds CARDHALL with warnings as errors and runs the whole test suite:
-# the normal build, the sanitizer build (AddressSanitizer + UndefinedBehaviorSanitizer), the
-# window smoke test, undo, redo and resume, and the whole chain of programs in a window under
+# the normal build, the sanitizer build (AddressSanitizer + UndefinedBehaviorSanitizer), a short
+# run of each fuzz harness, the window smoke test, undo, redo and resume, and the whole chain of
+# programs in a window under
 # Xvfb, and the Debian package (lintian; installed and started when run as root).
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/packages.sh
-scripts/ensure-packages.sh "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+scripts/ensure-packages.sh "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${FUZZ_PACKAGES[@]}"
 jobs=$(nproc)
 
 run_suite() {
@@ -33,6 +34,8 @@ run_suite build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCARDHALL_WERROR=ON
 echo "== test suite under ASan and UBSan =="
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   run_suite build-sanitize -DCMAKE_BUILD_TYPE=Debug -DCARDHALL_SANITIZE=ON -DCARDHALL_WERROR=ON
+echo "== fuzz harnesses, a few seconds each =="
+scripts/fuzz.sh 5 build-fuzz
 echo "== window smoke test under Xvfb =="
 scripts/window-smoke-test.sh build-test
 echo "== undo, redo and resume in a window under Xvfb =="

@@ -74,12 +74,13 @@ class StraightSteps {
     std::int64_t last = std::min(steps(), major_high);
     if (first > last) return {1, 0};
     // Along the other axis the offset minor(step) never falls as the step grows.
-    const auto [minor_low, minor_high] = offsets_within(minor_start, minor_sign, minor_size);
-    first =
-        first_step(first, last + 1, [&](std::int64_t step) { return minor(step) >= minor_low; });
-    last =
-        first_step(first, last + 1, [&](std::int64_t step) { return minor(step) > minor_high; }) -
-        1;
+    const std::pair<std::int64_t, std::int64_t> minor_range =
+        offsets_within(minor_start, minor_sign, minor_size);
+    first = first_step(first, last + 1,
+                       [&](std::int64_t step) { return minor(step) >= minor_range.first; });
+    last = first_step(first, last + 1,
+                      [&](std::int64_t step) { return minor(step) > minor_range.second; }) -
+           1;
     return {first, last};
   }
 

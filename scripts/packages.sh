@@ -4,3 +4,5 @@ BUILD_PACKAGES=(g++ cmake make libsdl2-dev libx11-dev libpng-dev zlib1g-dev cons
 # the installed menu entry, metadata and manual page.
 TEST_PACKAGES=(libgtest-dev xvfb xauth xdotool clang-format dpkg-dev file lintian
   desktop-file-utils appstream man-db)
+# The fuzz harnesses are built with clang and libFuzzer.
+FUZZ_PACKAGES=(clang libclang-rt-14-dev)

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "key_cases.h"
+
 namespace launcher {
 namespace {
 
@@ -70,12 +72,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, MonitorAcceptedKeyTest,
                                            KeyCase{"5", "4", false}, KeyCase{"9", "4", false},
                                            KeyCase{"/", "4", false}, KeyCase{"a", "4", false},
                                            KeyCase{"\r", "4", false}, KeyCase{"", "4", false},
-                                           KeyCase{std::string("\0;", 2), "4", false},
-                                           KeyCase{std::string("\0K", 2), "4", false},
-                                           KeyCase{std::string("\0"
-                                                               "2",
-                                                               2),
-                                                   "4", false}));
+                                           KeyCase{key_cases::extended(59), "4", false},
+                                           KeyCase{key_cases::extended(75), "4", false},
+                                           KeyCase{key_cases::extended('2'), "4", false}));
 
 struct LeaveCase {
   const char* current_value;

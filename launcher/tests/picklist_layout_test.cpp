@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "key_cases.h"
 #include "launcher_texts.h"
 
 namespace launcher {
@@ -10,11 +11,13 @@ namespace {
 
 using Names = std::vector<std::string>;
 
-const std::string kUp("\0H", 2);
-const std::string kDown("\0P", 2);
-const std::string kLeft("\0K", 2);
-const std::string kRight("\0M", 2);
-const std::string kF1("\0;", 2);
+using key_cases::extended;
+
+const std::string kUp = extended(72);
+const std::string kDown = extended(80);
+const std::string kLeft = extended(75);
+const std::string kRight = extended(77);
+const std::string kF1 = extended(59);
 
 struct LayoutCase {
   const char* name;
@@ -184,7 +187,7 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{"LeftIgnored", 8, 2, kLeft, PickAction::Ignore, 2},
                       KeyCase{"RightIgnored", 8, 2, kRight, PickAction::Ignore, 2},
                       KeyCase{"FunctionKeyIgnored", 8, 2, kF1, PickAction::Ignore, 2},
-                      KeyCase{"ExtendedWithALettersCodeIgnored", 8, 2, std::string("\0m", 2),
+                      KeyCase{"ExtendedWithALettersCodeIgnored", 8, 2, extended('m'),
                               PickAction::Ignore, 2},
                       KeyCase{"NulByteIgnored", 8, 2, std::string(1, '\0'), PickAction::Ignore, 2}),
     [](const auto& info) { return std::string(info.param.name); });

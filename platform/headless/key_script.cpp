@@ -113,13 +113,24 @@ std::optional<ScriptItem> KeyScript::named(std::string_view inside) const {
   return std::nullopt;
 }
 
+std::size_t KeyScript::next_close() {
+  // The script is only read forwards: a '>' found from an earlier place, with none before it,
+  // is still the next one, and none found means none is left. Searching afresh for every '<'
+  // would make a script of many '<' cost the square of its length.
+  if (close_searched_from_ > offset_ || (close_ != std::string::npos && close_ < offset_)) {
+    close_ = text_.find('>', offset_);
+    close_searched_from_ = offset_;
+  }
+  return close_;
+}
+
 std::optional<ScriptItem> KeyScript::next() {
   while (offset_ < text_.size() && (text_[offset_] == '\n' || text_[offset_] == '\r')) ++offset_;
   if (offset_ >= text_.size()) return std::nullopt;
 
   const std::string_view text = text_;
   if (text[offset_] == '<') {
-    const std::size_t close = text.find('>', offset_);
+    const std::size_t close = next_close();
     if (close != std::string_view::npos) {
       const std::string_view inside = text.substr(offset_ + 1, close - offset_ - 1);
       std::optional<ScriptItem> item = named(inside);

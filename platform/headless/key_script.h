@@ -29,8 +29,12 @@ class KeyScript {
 
  private:
   std::optional<ScriptItem> named(std::string_view inside) const;
+  // The place of the first '>' at or after the offset, or npos.
+  std::size_t next_close();
   std::string text_;
   std::size_t offset_ = 0;
+  std::size_t close_ = 0;                                // the last '>' found, or npos
+  std::size_t close_searched_from_ = std::string::npos;  // where it was searched from
 };
 
 // The scan code of a named extended key ("up", "f1", ...), or 0; characters such as "enter"

@@ -16,6 +16,7 @@
 #include "headless_run.h"
 #include "in_process_machine.h"
 #include "snapshot.h"
+#include "unprivileged.h"
 
 namespace {
 
@@ -84,12 +85,14 @@ TEST_F(FilesInTemporaryDirectory, WriteReplacesTheFileWholeUnderItsExistingSpell
   EXPECT_EQ(files, 1u);  // no temporary file left behind
 }
 
+// As the owner of the directory and the file, so that only the directory's mode forbids it.
 TEST_F(FilesInTemporaryDirectory, WriteInAReadOnlyDirectoryFailsAndKeepsTheOldFile) {
-  if (geteuid() == 0) GTEST_SKIP() << "root writes everywhere";
   std::ofstream("VIDEOCFG.DAT") << "COLB\r\n";
+  ASSERT_TRUE(e2e::give_to_unprivileged_user({dir_, dir_ / "VIDEOCFG.DAT"}));
   std::filesystem::permissions(
       dir_, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-  EXPECT_FALSE(platform::write_text_line("VIDEOCFG.DAT", "COM"));
+  EXPECT_TRUE(e2e::holds_for_unprivileged_user(
+      [] { return !platform::write_text_line("VIDEOCFG.DAT", "COM"); }));
   EXPECT_EQ(read("VIDEOCFG.DAT"), "COLB\r\n");
 }
 

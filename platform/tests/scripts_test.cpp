@@ -1,6 +1,7 @@
 // Reading text items, the key script and the scripted random numbers.
 #include <gtest/gtest.h>
 
+#include "cpu_limit.h"
 #include "files.h"
 #include "headless/key_script.h"
 #include "headless/random_script.h"
@@ -113,6 +114,19 @@ TEST(KeyScript, DecodesUtf8StrictlyAndReadsWhatFollowsAnInvalidSequenceAgain) {
        }) {
     EXPECT_EQ(describe(c.script), c.items) << c.script;
   }
+}
+
+// A '<' with no '>' after it is a character; finding that out again for each of millions of
+// them must not cost the square of the script's length.
+TEST(KeyScript, ManyOpenAnglesWithNoCloseAreReadInLinearTime) {
+  const std::string script(std::size_t{2} << 20, '<');
+  EXPECT_TRUE(e2e::ends_within_cpu_seconds(5, [&] {
+    platform::KeyScript keys(script, 0);
+    std::size_t count = 0;
+    while (const std::optional<ScriptItem> item = keys.next())
+      if (item->kind == ScriptItem::Kind::Key && item->key.character == '<') ++count;
+    return count == script.size();
+  }));
 }
 
 TEST(KeyScript, NamedKeysGiveExtendedKeyAnswers) {

@@ -1,7 +1,6 @@
 // Runs the real programs headless in a temporary game directory and reads back what they did.
 #include "headless_run.h"
 
-#include <grp.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -14,6 +13,8 @@
 #include <iterator>
 #include <sstream>
 #include <thread>
+
+#include "unprivileged.h"
 
 namespace e2e {
 namespace fs = std::filesystem;
@@ -53,17 +54,6 @@ std::vector<std::string> characters_of(const std::string& line) {
     at += length;
   }
   return characters;
-}
-
-// As root, gives up root for the user nobody, who must still reach the test's directories.
-bool become_unprivileged(const std::vector<fs::path>& directories) {
-  if (geteuid() != 0) return true;
-  constexpr uid_t kNobody = 65534;
-  constexpr gid_t kNoGroup = 65534;
-  for (const fs::path& directory : directories)
-    if (chown(directory.c_str(), kNobody, kNoGroup) != 0) return false;
-  return setgroups(0, nullptr) == 0 && setresgid(kNoGroup, kNoGroup, kNoGroup) == 0 &&
-         setresuid(kNobody, kNobody, kNobody) == 0;
 }
 
 }  // namespace
@@ -200,7 +190,9 @@ Run GameDirectory::run(std::string_view program, const RunOptions& options) cons
                          static_cast<rlim_t>(options.cpu_seconds)};
       setrlimit(RLIMIT_CPU, &limit);
     }
-    if (options.unprivileged && !become_unprivileged({root_, dir_, run_dir, run.out_dir}))
+    // nobody must still reach the test's directories, and write the output.
+    if (options.unprivileged && !(give_to_unprivileged_user({root_, dir_, run_dir, run.out_dir}) &&
+                                  become_unprivileged_user()))
       _exit(125);
     if (chdir(dir_.c_str()) != 0) _exit(126);
     const std::string file = "./" + std::string(program);

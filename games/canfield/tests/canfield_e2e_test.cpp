@@ -37,8 +37,10 @@ int foundation_y(int suit) {
 }
 constexpr int kFoundationX = 284;
 
+// Every card of the table shows at least its top 11 rows whole: a tableau card under the next
+// one shows no more.
 int card_at(const e2e::Snapshot& s, int pile, int depth = 1) {
-  return read_card(s, pile_x(pile), depth_y(depth), kCardColour);
+  return read_card(s, pile_x(pile), depth_y(depth), kCardColour, {card_reader::kCardWidth, 11});
 }
 int foundation_card(const e2e::Snapshot& s, int suit) {
   return read_card(s, kFoundationX, foundation_y(suit), kCardColour);
