@@ -216,6 +216,20 @@ class JournalOfGolf : public testing::Test {
   e2e::GameDirectory dir;
 };
 
+TEST_F(JournalOfGolf, UndoWorksAtTheEndOfGameMenuAndAcrossADeal) {
+  const e2e::Run run = golf(
+      "n<right><snap table>q<snap menu>s<snap same><undo><snap back-to-menu><undo><snap "
+      "back-to-table><redo><redo><snap same-again>");
+  ASSERT_EQ(run.status, 0);
+  EXPECT_NE(picture(run, "menu"), picture(run, "table"));
+  EXPECT_NE(picture(run, "same"), picture(run, "menu"));
+  EXPECT_EQ(picture(run, "back-to-menu"), picture(run, "menu"));
+  EXPECT_EQ(picture(run, "back-to-table"), picture(run, "table"));
+  EXPECT_EQ(picture(run, "same-again"), picture(run, "same"));
+  EXPECT_EQ(run.events_starting("undo ").size(), 2u);
+  EXPECT_EQ(run.events_starting("redo ").size(), 2u);
+}
+
 TEST_F(JournalOfGolf, ANormalEndOrLeavingForTheLauncherDiscardsIt) {
   dir.install_standin("CARDHALL.EXE");
   golf("n<right>");
