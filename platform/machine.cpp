@@ -13,6 +13,7 @@
 #include "platform.h"
 #include "settings.h"
 #include "snapshot.h"
+#include "utf8.h"
 #if CARDKIT_WITH_WINDOW
 #include "window/window_backend.h"
 #endif
@@ -24,22 +25,6 @@ std::string own_file_name() {
   std::string name = program_invocation_name ? program_invocation_name : "";
   const std::size_t slash = name.find_last_of('/');
   return slash == std::string::npos ? name : name.substr(slash + 1);
-}
-
-// The PC character set's characters all lie below U+10000: three bytes at most.
-std::string utf8(char32_t code) {
-  std::string out;
-  if (code < 0x80) {
-    out += static_cast<char>(code);
-  } else if (code < 0x800) {
-    out += static_cast<char>(0xC0 | (code >> 6));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  } else {
-    out += static_cast<char>(0xE0 | (code >> 12));
-    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  }
-  return out;
 }
 
 void log_exit_at_end() {
@@ -258,7 +243,9 @@ std::string key_name(const Key& key) {
   if (key.character >= 32 && key.character < 127)
     return std::string(1, static_cast<char>(key.character));
   if (key.character < 128) return escape_for_log(std::string(1, static_cast<char>(key.character)));
-  return utf8(kCp437ToUnicode[key.character]);
+  std::string name;
+  append_utf8(name, kCp437ToUnicode[key.character]);
+  return name;
 }
 
 std::string Key::answer() const {

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "../font/cp437.h"
+#include "../utf8.h"
 
 namespace platform {
 namespace {
@@ -24,50 +25,6 @@ constexpr std::array<NamedKey, 24> kNamedKeys = {{
     {"f6", 0, 64},    {"f7", 0, 65},   {"f8", 0, 66},   {"f9", 0, 67},       {"f10", 0, 68},
     {"enter", 13, 0}, {"esc", 27, 0},  {"tab", 9, 0},   {"backspace", 8, 0},
 }};
-
-struct Utf8Character {
-  std::size_t length;  // bytes taken: the character's, or those of an invalid sequence
-  bool valid;
-  char32_t code;
-};
-
-// Decodes one UTF-8 character at `at` strictly: no overlong forms, no surrogates, nothing past
-// U+10FFFF. An invalid sequence is as long as the bytes that could still have begun a character
-// (at least 1), so that what follows it is read again on its own.
-Utf8Character decode_utf8(std::string_view text, std::size_t at) {
-  const auto lead = static_cast<unsigned char>(text[at]);
-  if (lead < 0x80) return {1, true, lead};
-  int continuations = 0;
-  char32_t code = 0;
-  unsigned char lowest = 0x80, highest = 0xBF;  // of the next continuation byte
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    continuations = 1;
-    code = lead & 0x1F;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    continuations = 2;
-    code = lead & 0x0F;
-    if (lead == 0xE0) lowest = 0xA0;   // overlong
-    if (lead == 0xED) highest = 0x9F;  // surrogates
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    continuations = 3;
-    code = lead & 0x07;
-    if (lead == 0xF0) lowest = 0x90;   // overlong
-    if (lead == 0xF4) highest = 0x8F;  // beyond U+10FFFF
-  } else {
-    return {1, false, 0};
-  }
-  std::size_t length = 1;
-  for (int i = 0; i < continuations; ++i) {
-    if (at + length >= text.size()) return {length, false, 0};
-    const auto byte = static_cast<unsigned char>(text[at + length]);
-    if (byte < lowest || byte > highest) return {length, false, 0};
-    code = (code << 6) | (byte & 0x3F);
-    ++length;
-    lowest = 0x80;
-    highest = 0xBF;
-  }
-  return {length, true, code};
-}
 
 }  // namespace
 

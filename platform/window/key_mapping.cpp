@@ -2,6 +2,7 @@
 #include "key_mapping.h"
 
 #include "../font/cp437.h"
+#include "../utf8.h"
 
 namespace platform {
 namespace {
@@ -70,29 +71,6 @@ std::optional<std::uint8_t> keypad_scan_code(SDL_Keycode key) {
   }
 }
 
-// Decodes one UTF-8 sequence at `pos`, advancing it; malformed bytes give U+FFFD.
-char32_t next_code_point(std::string_view text, std::size_t& pos) {
-  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-  const unsigned char lead = byte(pos++);
-  int extra = 0;
-  char32_t code = 0;
-  if (lead < 0x80) return lead;
-  if ((lead & 0xE0) == 0xC0) {
-    extra = 1, code = lead & 0x1F;
-  } else if ((lead & 0xF0) == 0xE0) {
-    extra = 2, code = lead & 0x0F;
-  } else if ((lead & 0xF8) == 0xF0) {
-    extra = 3, code = lead & 0x07;
-  } else {
-    return 0xFFFD;
-  }
-  for (; extra > 0; --extra) {
-    if (pos >= text.size() || (byte(pos) & 0xC0) != 0x80) return 0xFFFD;
-    code = (code << 6) | (byte(pos++) & 0x3F);
-  }
-  return code;
-}
-
 }  // namespace
 
 std::optional<Key> key_for_keydown(SDL_Keycode key, std::uint16_t modifiers) {
@@ -145,9 +123,11 @@ std::uint8_t pc_character_for(char32_t code_point) {
 std::vector<Key> keys_for_text(std::string_view utf8) {
   std::vector<Key> keys;
   for (std::size_t pos = 0; pos < utf8.size();) {
-    if (const std::uint8_t code = pc_character_for(next_code_point(utf8, pos))) {
-      keys.push_back(character(code));
-    }
+    // Anything that is not a character of the PC is dropped, invalid sequences too.
+    const Utf8Character decoded = decode_utf8(utf8, pos);
+    pos += decoded.length;
+    if (!decoded.valid) continue;
+    if (const std::uint8_t code = pc_character_for(decoded.code)) keys.push_back(character(code));
   }
   return keys;
 }

@@ -107,6 +107,7 @@ TEST(KeyMapping, TypedTextBecomesPcCharactersAndTheRestIsDropped) {
       {"\t\r\x1B", {}},                  // these come from their own keys
       {"x\xC3", {'x'}},                  // cut-off sequence
       {"\x80y", {'y'}},                  // stray continuation byte
+      {"\xC1\x81z", {'z'}},              // an overlong 'A' is no character
   };
   for (const auto& c : cases) {
     EXPECT_EQ(codes(keys_for_text(c.text)), c.expected) << c.text;
