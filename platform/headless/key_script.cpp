@@ -12,6 +12,8 @@
 namespace platform {
 namespace {
 
+constexpr std::size_t kLongestItemShown = 256;
+
 struct NamedKey {
   std::string_view name;
   std::uint8_t character;
@@ -93,7 +95,12 @@ std::optional<ScriptItem> KeyScript::next() {
       std::optional<ScriptItem> item = named(inside);
       offset_ = close + 1;
       if (item) return item;
-      return ScriptItem{ScriptItem::Kind::Bad, {}, "<" + std::string(inside) + ">", 0.0};
+      // An item that is not understood is logged by its start: a megabyte between '<' and '>'
+      // must not become a megabyte of log line.
+      const std::string shown = inside.size() <= kLongestItemShown
+                                    ? std::string(inside) + ">"
+                                    : std::string(inside.substr(0, kLongestItemShown)) + "...";
+      return ScriptItem{ScriptItem::Kind::Bad, {}, "<" + shown, 0.0};
     }
   }
   const Utf8Character character = decode_utf8(text, offset_);

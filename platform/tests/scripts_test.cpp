@@ -80,6 +80,7 @@ TEST(KeyScript, ReadsCharactersNamedKeysSnapshotsAndWaits) {
            {"x\r\ny\n", {"key x", "key y"}},
            {"<snap deal>q<wait 2.5>", {"snap deal", "key q", "wait 2.500000"}},
            {"<nonsense>z", {"bad <nonsense>", "key z"}},
+           {"<" + std::string(300, 'x') + ">z", {"bad <" + std::string(256, 'x') + "...", "key z"}},
            {"<wait x>", {"bad <wait x>"}},
            {"<wait inf><wait 1e308><wait -1>",
             {"bad <wait inf>", "bad <wait 1e308>", "bad <wait -1>"}},
