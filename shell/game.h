@@ -1,4 +1,5 @@
-// How a game program plugs into the shared game shell: its constant values and four functions.
+// How a game program plugs into the shared game shell: its values, its deal and drawing, and
+// what one key does to its state.
 #pragma once
 
 #include <span>
@@ -14,6 +15,10 @@ class Shell;
 // Which one-character arrow texts the key legend needs.
 enum class ArrowTexts { LeftRight, All };
 
+// Where the play loop goes on after "R Return to game" (and after a win the player returns to):
+// the refresh, which tests for the win again, or straight to the key wait.
+enum class Resume { AtRefresh, AtKeyWait };
+
 // The start-up values that differ from game to game.
 struct GameValues {
   std::string_view title;  // written at row 1
@@ -23,6 +28,7 @@ struct GameValues {
   std::string_view back_tile;  // empty when the game shows no face-down cards
   Integer arrow_image_top;     // first pixel row of the captured cursor, or kNoArrowImage
   std::span<const std::string_view> instructions;  // the instruction page, line by line
+  Resume resume = Resume::AtRefresh;
   std::string_view win_text = "You won!!";
 };
 
@@ -34,17 +40,46 @@ enum class MenuChoice { NewCards, SameCards, ReturnToGame };
 // The lines of one timed message (two or three).
 using MessageLines = std::vector<Text>;
 
+// Where the play loop goes on after a key.
+enum class Next {
+  KeyWait,  // the next key: cursor moves and keys the game ignores
+  Refresh,  // the counts and the win test first: commands on the cards, refused or not
+  Menu,     // the end-of-game menu: Q
+};
+
+// What one key did to a game's state: the state after it, what changed for the drawing to show,
+// the complaint to show (its message code, 0 for none) and where the play loop goes on. A game's
+// rules give it from `command(state, key)`, which draws nothing.
+template <typename Table, typename Move>
+struct Outcome {
+  Table table;
+  Move move{};
+  Integer refusal = 0;
+  Next next = Next::KeyWait;
+};
+
+// What the play loop needs to know of a key once the game has drawn what it did.
+struct KeyResult {
+  Integer refusal = 0;
+  Next next = Next::KeyWait;
+};
+
 class Game {
  public:
   virtual ~Game() = default;
   // Start-up, after the card back and cursor image: fill the layout and word tables.
   virtual void prepare(Shell& shell) = 0;
-  // Lay out a new deal from shell.deck(); the shuffling window has closed.
+  // Lay out and draw a new deal from shell.deck(); the shuffling window has closed.
   virtual void deal(Shell& shell) = 0;
-  // The play loop. Enters the end-of-game menu through shell.win() or shell.quit(), handles
-  // ReturnToGame itself, and returns NewCards or SameCards.
-  virtual MenuChoice play(Shell& shell) = 0;
-  // The texts of complaint number `code`, for shell.show_message(code).
+  // The refresh: the counts and the score on screen; then the shell asks won().
+  virtual void write_counts(const Shell& shell) const = 0;
+  virtual bool won() const = 0;
+  // One key: the rules' command(state, key) becomes the state, and the screen shows what it
+  // did. The shell then shows the refusal's timed message and goes on where `next` says.
+  virtual KeyResult play_key(Shell& shell, const Text& key) = 0;
+  // Drawn once a refusal's timed message has closed; nothing for most games.
+  virtual void after_message(Shell&) {}
+  // The texts of complaint number `code`, for its timed message.
   virtual MessageLines message(Integer code) const = 0;
 };
 

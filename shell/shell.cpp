@@ -51,8 +51,8 @@ int run_game(const GameValues& values, Game& game) {
       shell.new_cards();
     }
     game.deal(shell);
-    // A play loop hands back only new or same cards; anything else would deal anew.
-    choice = game.play(shell);
+    // The play loop hands back only new or same cards; anything else would deal anew.
+    choice = shell.play();
   }
 }
 

@@ -27,7 +27,7 @@ struct ShellState {
   Text arrow_right, arrow_left, arrow_down, arrow_up;
   Text back_tile;
   std::vector<std::int16_t> arrow_image;
-  Deck deck;        // the current deal's cards, positions 1 to N; a game may rearrange them
+  Deck deck;        // the current deal's cards, positions 1 to N; a game deals from a copy
   Deck saved_deck;  // the order of the last shuffle, for same cards
 };
 
@@ -36,7 +36,8 @@ class Shell {
   Shell(const GameValues& values, Game& game);
 
   const ShellState& state() const { return state_; }
-  Deck& deck() { return state_.deck; }
+  // The cards of the deal about to start; the game's state keeps its own copy to play with.
+  const Deck& deck() const { return state_.deck; }
 
   // WHATCARD, then PUTCARD with the start-up's colours and glyphs.
   void put_card(Integer card, Integer x, Integer y) const;
@@ -45,6 +46,11 @@ class Shell {
   // The captured cursor, drawn by exclusive-or: twice at one place restores the screen.
   void draw_arrow_image(Integer x, Integer y) const;
 
+ private:
+  friend int run_game(const GameValues& values, Game& game);
+
+  // The play loop of every game, from the refresh after the deal to the menu's new or same cards.
+  MenuChoice play();
   void open_window();
   void clear_window();
   void close_window();
@@ -54,10 +60,6 @@ class Shell {
   // the program; every other answer comes back.
   MenuChoice win();
   MenuChoice quit();
-
- private:
-  friend int run_game(const GameValues& values, Game& game);
-
   void start_up();
   void instructions();
   void new_cards();

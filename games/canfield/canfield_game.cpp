@@ -1,4 +1,4 @@
-// Canfield's drawing and play loop: each command changes the table by the rules, then the screen.
+// Canfield's screen: the deal, the counts, and what each command did, drawn in the order it shows.
 #include "canfield_game.h"
 
 #include <algorithm>
@@ -51,15 +51,15 @@ Text with_leading_blank(int value) {
 }  // namespace
 
 void CanfieldGame::prepare(shell::Shell&) {
-  for (int p = kHand; p <= kFoundationColumn; ++p) pile_x[p] = static_cast<Integer>(40 * p - 36);
-  for (int k = 1; k <= kDepthRows; ++k) depth_y[k] = static_cast<Integer>(11 * k);
-  rank_names = shell::kRankNames;
+  for (int p = kHand; p <= kFoundationColumn; ++p) pile_x_[p] = static_cast<Integer>(40 * p - 36);
+  for (int k = 1; k <= kDepthRows; ++k) depth_y_[k] = static_cast<Integer>(11 * k);
+  rank_names_ = shell::kRankNames;
 }
 
 Integer CanfieldGame::place_y(int depth) const {
   // A run longer than the frame has rows for is drawn with its later cards on the last row, so
   // the card that takes the next one always shows whole.
-  return depth_y[std::min(depth, kDepthRows)];
+  return depth_y_[std::min(depth, kDepthRows)];
 }
 
 void CanfieldGame::draw_layout(const shell::Shell& shell) const {
@@ -71,7 +71,7 @@ void CanfieldGame::draw_layout(const shell::Shell& shell) const {
   platform::draw_line(2, 68, 119, 68, kLineColour);
   platform::draw_line(2, 151, 119, 151, kLineColour);
   write_at(7, 2, "Hand Pile Stk.");
-  shell.draw_card_back(pile_x[kHand], kPileY, kCardBackOutline);
+  shell.draw_card_back(pile_x_[kHand], kPileY, kCardBackOutline);
   const shell::ShellState& state = shell.state();
   write_at(11, 2, state.arrow_left + " Move left  ");
   write_at(12, 2, state.arrow_right + " Move right ");
@@ -88,46 +88,46 @@ void CanfieldGame::draw_empty_foundation(const shell::Shell& shell, Integer x, I
   platform::draw_box(x, y, x + kCardRight, y + kCardBottom, kLineColour);
   // The starting rank's picture, one pixel right of and below where a card has it.
   platform::turtle("C3BM" + with_leading_blank(x + 1) + "," + with_leading_blank(y + 1) +
-                   shell.state().rank_glyphs[table.base_rank]);
+                   shell.state().rank_glyphs[table_.base_rank]);
 }
 
 void CanfieldGame::draw_cursor(const shell::Shell& shell) const {
-  write_at(1, cursor_column(table.cursor_pile), shell.state().arrow_down);
+  write_at(1, cursor_column(table_.cursor_pile), shell.state().arrow_down);
 }
 
 void CanfieldGame::deal(shell::Shell& shell) {
-  canfield::deal(shell.deck(), table);
+  canfield::deal(shell.deck(), table_);
   draw_layout(shell);
   draw_top_card(shell, kReserve);
   for (Integer p = kFirstTableau; p <= kLastTableau; ++p) {
-    shell.put_card(table.pile_cards[p][1], pile_x[p], kPileY);
+    shell.put_card(table_.pile_cards[p][1], pile_x_[p], kPileY);
   }
-  const Integer foundation_card = shell.deck()[kFoundationPosition];
+  const Integer foundation_card = table_.deck[kFoundationPosition];
   const Integer foundation_suit = suit_of(foundation_card);
-  shell.put_card(foundation_card, pile_x[kFoundationColumn], foundation_y(foundation_suit));
+  shell.put_card(foundation_card, pile_x_[kFoundationColumn], foundation_y(foundation_suit));
   for (Integer suit = 1; suit <= kSuits; ++suit) {
     if (suit != foundation_suit) {
-      draw_empty_foundation(shell, pile_x[kFoundationColumn], foundation_y(suit));
+      draw_empty_foundation(shell, pile_x_[kFoundationColumn], foundation_y(suit));
     }
   }
   draw_top_card(shell, kWastepile);
   draw_cursor(shell);
 }
 
-void CanfieldGame::write_counts() const {
-  write_at(kCountRow, 2, count_field(in_hand(table)));
-  write_at(kCountRow, 7, count_field(table.pile_count[kWastepile]));
-  write_at(kCountRow, 12, count_field(table.pile_count[kReserve]));
-  write_at(kScoreRow, kScoreColumn, count_field(score(table)));
+void CanfieldGame::write_counts(const shell::Shell&) const {
+  write_at(kCountRow, 2, count_field(in_hand(table_)));
+  write_at(kCountRow, 7, count_field(table_.pile_count[kWastepile]));
+  write_at(kCountRow, 12, count_field(table_.pile_count[kReserve]));
+  write_at(kScoreRow, kScoreColumn, count_field(score(table_)));
 }
 
 void CanfieldGame::draw_top_card(const shell::Shell& shell, Integer pile) const {
-  shell.put_card(last_card(table, pile), pile_x[pile], kPileY);
+  shell.put_card(last_card(table_, pile), pile_x_[pile], kPileY);
 }
 
 void CanfieldGame::draw_repair(const shell::Shell& shell, Repair repair) const {
-  const Integer pile = table.source_pile;
-  const Integer x = pile_x[pile];
+  const Integer pile = table_.source_pile;
+  const Integer x = pile_x_[pile];
   switch (repair) {
     case Repair::Nothing:
       break;
@@ -135,17 +135,17 @@ void CanfieldGame::draw_repair(const shell::Shell& shell, Repair repair) const {
       draw_top_card(shell, pile);
       break;
     case Repair::NewLastCard: {
-      const int count = table.pile_count[pile];
+      const int count = table_.pile_count[pile];
       const Integer gone_y = place_y(count + 1);
       platform::fill_box(x, gone_y, x + kCardRight, gone_y + kCardBottom, 0);
       // The erased place took the lower rows of the card above with it.
-      shell.put_card(last_card(table, pile), x, place_y(count));
+      shell.put_card(last_card(table_, pile), x, place_y(count));
       break;
     }
     case Repair::Refilled:
-      shell.put_card(table.pile_cards[pile][1], x, kPileY);
-      if (table.pile_count[kReserve] == 0) {
-        draw_empty_place(pile_x[kReserve], kPileY);
+      shell.put_card(table_.pile_cards[pile][1], x, kPileY);
+      if (table_.pile_count[kReserve] == 0) {
+        draw_empty_place(pile_x_[kReserve], kPileY);
       } else {
         draw_top_card(shell, kReserve);
       }
@@ -153,20 +153,47 @@ void CanfieldGame::draw_repair(const shell::Shell& shell, Repair repair) const {
   }
 }
 
-void CanfieldGame::move_cursor(const shell::Shell& shell, int step) {
-  write_at(1, cursor_column(table.cursor_pile), " ");
-  canfield::move_cursor(table, step);
-  draw_cursor(shell);
+bool CanfieldGame::won() const {
+  return canfield::won(table_);
 }
 
-void CanfieldGame::next_cards(shell::Shell& shell) {
-  message_code = next_cards_refusal(table);
-  if (message_code != 0) {
-    shell.show_message(message_code);
-    return;
+shell::KeyResult CanfieldGame::play_key(shell::Shell& shell, const Text& key) {
+  const CanfieldTable before = table_;
+  const Outcome outcome = command(before, key);
+  table_ = outcome.table;
+  draw(shell, before, outcome.move);
+  return {outcome.refusal, outcome.next};
+}
+
+void CanfieldGame::draw(const shell::Shell& shell, const CanfieldTable& before,
+                        const Move& move) const {
+  switch (move.kind) {
+    case Move::Kind::Nothing:
+      break;
+    case Move::Kind::Cursor:
+      write_at(1, cursor_column(before.cursor_pile), " ");
+      draw_cursor(shell);
+      break;
+    case Move::Kind::NextCards:
+      draw_next_cards(shell, move.turn);
+      break;
+    case Move::Kind::Foundation:
+      draw_foundation_play(shell, move);
+      break;
+    case Move::Kind::PickUp:
+      draw_pick_up(shell);
+      break;
+    case Move::Kind::PutBack:
+      draw_put_back(shell);
+      break;
+    case Move::Kind::PutDown:
+      draw_put_down(shell, move);
+      break;
   }
-  const Turn turn = canfield::next_cards(table, shell.deck());
-  const Integer hand_x = pile_x[kHand];
+}
+
+void CanfieldGame::draw_next_cards(const shell::Shell& shell, Turn turn) const {
+  const Integer hand_x = pile_x_[kHand];
   if (turn.turned_over) shell.draw_card_back(hand_x, kPileY, kCardBackOutline);
   if (turn.hand_emptied) {
     platform::fill_box(hand_x, kPileY, hand_x + kCardRight, kPileY + kCardBottom, 0);
@@ -174,31 +201,19 @@ void CanfieldGame::next_cards(shell::Shell& shell) {
   draw_top_card(shell, kWastepile);
 }
 
-void CanfieldGame::play_to_foundation(shell::Shell& shell) {
-  message_code = foundation_refusal(table);
-  if (message_code != 0) {
-    shell.show_message(message_code);
-    return;
-  }
-  const Integer card = canfield::play_to_foundation(table);
-  shell.put_card(card, pile_x[kFoundationColumn], foundation_y(suit_of(card)));
-  draw_repair(shell, repair_source(table));
-  const Integer pile = table.source_pile;
-  if (table.pile_count[pile] == 0) draw_empty_place(pile_x[pile], kPileY);
+void CanfieldGame::draw_foundation_play(const shell::Shell& shell, const Move& move) const {
+  shell.put_card(move.card, pile_x_[kFoundationColumn], foundation_y(suit_of(move.card)));
+  draw_repair(shell, move.repair);
+  const Integer pile = table_.source_pile;
+  if (table_.pile_count[pile] == 0) draw_empty_place(pile_x_[pile], kPileY);
 }
 
-void CanfieldGame::pick_up(shell::Shell& shell) {
-  message_code = pick_up_refusal(table);
-  if (message_code != 0) {
-    shell.show_message(message_code);
-    return;
-  }
-  canfield::pick_up(table);
-  const Integer pile = table.source_pile;
-  const Integer x = pile_x[pile];
-  if (table.pile_count[pile] == 0) {
+void CanfieldGame::draw_pick_up(const shell::Shell& shell) const {
+  const Integer pile = table_.source_pile;
+  const Integer x = pile_x_[pile];
+  if (table_.pile_count[pile] == 0) {
     // Every card of the pile goes; a tableau space waits for the put-down to be refilled.
-    platform::fill_box(x, kPileY, x + kCardRight, place_y(table.held_count) + kCardBottom, 0);
+    platform::fill_box(x, kPileY, x + kCardRight, place_y(table_.held_count) + kCardBottom, 0);
     platform::draw_box(x, kPileY, x + kCardRight, kPileY + kCardBottom, kLineColour);
   } else {
     // The card beneath stays hidden until the held card is put down.
@@ -207,82 +222,27 @@ void CanfieldGame::pick_up(shell::Shell& shell) {
   }
 }
 
-void CanfieldGame::put_down(shell::Shell& shell) {
-  message_code = put_down_refusal(table);
-  if (message_code != 0) {
-    shell.show_message(message_code);
-    return;
-  }
-  if (puts_back(table)) {
-    canfield::put_back(table);
-    const Integer pile = table.source_pile;
-    if (is_tableau(pile)) {
-      for (int k = 1; k <= table.held_count; ++k) {
-        shell.put_card(table.pile_cards[pile][k], pile_x[pile], place_y(k));
-      }
-    } else {
-      shell.put_card(table.held_card, pile_x[pile], kPileY);
+void CanfieldGame::draw_put_back(const shell::Shell& shell) const {
+  const Integer pile = table_.source_pile;
+  if (is_tableau(pile)) {
+    for (int k = 1; k <= table_.held_count; ++k) {
+      shell.put_card(table_.pile_cards[pile][k], pile_x_[pile], place_y(k));
     }
-    return;
+  } else {
+    shell.put_card(table_.held_card, pile_x_[pile], kPileY);
   }
-  const Placed placed = place_held(table);
-  const Integer pile = table.cursor_pile;
-  for (int i = placed.first_depth; i <= placed.last_depth; ++i) {
-    shell.put_card(table.pile_cards[pile][i], pile_x[pile], place_y(i));
-  }
-  draw_repair(shell, repair_source(table));
 }
 
-shell::MenuChoice CanfieldGame::play(shell::Shell& shell) {
-  for (;;) {
-    write_counts();
-    if (won(table)) {
-      const shell::MenuChoice choice = shell.win();
-      if (choice != shell::MenuChoice::ReturnToGame) return choice;
-      continue;
-    }
-    // Cursor moves wait for the next key; every other command ends at the refresh.
-    for (bool refresh = false; !refresh;) {
-      Text key;
-      GETANS(key);
-      switch (command_for(key)) {
-        case Command::Left:
-          move_cursor(shell, -1);
-          break;
-        case Command::Right:
-          move_cursor(shell, +1);
-          break;
-        case Command::PickUp:
-          pick_up(shell);
-          refresh = true;
-          break;
-        case Command::PutDown:
-          put_down(shell);
-          refresh = true;
-          break;
-        case Command::NextCards:
-          next_cards(shell);
-          refresh = true;
-          break;
-        case Command::Foundation:
-          play_to_foundation(shell);
-          refresh = true;
-          break;
-        case Command::Quit: {
-          const shell::MenuChoice choice = shell.quit();
-          if (choice != shell::MenuChoice::ReturnToGame) return choice;
-          refresh = true;
-          break;
-        }
-        case Command::None:
-          break;
-      }
-    }
+void CanfieldGame::draw_put_down(const shell::Shell& shell, const Move& move) const {
+  const Integer pile = table_.cursor_pile;
+  for (int i = move.placed.first_depth; i <= move.placed.last_depth; ++i) {
+    shell.put_card(table_.pile_cards[pile][i], pile_x_[pile], place_y(i));
   }
+  draw_repair(shell, move.repair);
 }
 
 shell::MessageLines CanfieldGame::message(Integer code) const {
-  return message_lines(code, table, rank_names);
+  return message_lines(code, table_, rank_names_);
 }
 
 }  // namespace canfield

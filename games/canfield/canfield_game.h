@@ -1,4 +1,4 @@
-// Canfield plugged into the shell: the screen of a deal and the play loop that keeps it current.
+// Canfield plugged into the shell: its deal, its counts and the drawing of what each key did.
 #pragma once
 
 #include <array>
@@ -14,31 +14,32 @@ class CanfieldGame : public shell::Game {
  public:
   void prepare(shell::Shell& shell) override;
   void deal(shell::Shell& shell) override;
-  shell::MenuChoice play(shell::Shell& shell) override;
+  void write_counts(const shell::Shell& shell) const override;
+  bool won() const override;
+  shell::KeyResult play_key(shell::Shell& shell, const Text& key) override;
   shell::MessageLines message(Integer code) const override;
 
  private:
-  static constexpr int kDepthRows = 13;  // depth_y's entries; deeper cards share the last row
+  static constexpr int kDepthRows = 13;  // depth_y_'s entries; deeper cards share the last row
 
   void draw_layout(const shell::Shell& shell) const;
   void draw_empty_foundation(const shell::Shell& shell, Integer x, Integer y) const;
   void draw_cursor(const shell::Shell& shell) const;
-  void write_counts() const;
   Integer place_y(int depth) const;
   void draw_top_card(const shell::Shell& shell, Integer pile) const;
   void draw_repair(const shell::Shell& shell, Repair repair) const;
 
-  void move_cursor(const shell::Shell& shell, int step);
-  void next_cards(shell::Shell& shell);
-  void play_to_foundation(shell::Shell& shell);
-  void pick_up(shell::Shell& shell);
-  void put_down(shell::Shell& shell);
+  void draw(const shell::Shell& shell, const CanfieldTable& before, const Move& move) const;
+  void draw_next_cards(const shell::Shell& shell, Turn turn) const;
+  void draw_foundation_play(const shell::Shell& shell, const Move& move) const;
+  void draw_pick_up(const shell::Shell& shell) const;
+  void draw_put_back(const shell::Shell& shell) const;
+  void draw_put_down(const shell::Shell& shell, const Move& move) const;
 
-  CanfieldTable table;
-  Integer message_code = 0;
-  std::array<Integer, kFoundationColumn + 1> pile_x{};
-  std::array<Integer, kDepthRows + 1> depth_y{};
-  shell::RankWords rank_names{};
+  CanfieldTable table_;
+  std::array<Integer, kFoundationColumn + 1> pile_x_{};
+  std::array<Integer, kDepthRows + 1> depth_y_{};
+  shell::RankWords rank_names_{};
 };
 
 }  // namespace canfield

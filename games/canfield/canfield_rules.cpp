@@ -56,6 +56,7 @@ void deal(const shell::Deck& deck, CanfieldTable& table) {
   table.next_card = kFirstHandPosition;
   table.cursor_pile = kWastepile;
   table.holding = 0;
+  table.deck = deck;
 }
 
 Command command_for(const Text& answer) {
@@ -211,6 +212,58 @@ Placed place_held(CanfieldTable& table) {
   }
   table.holding = 0;
   return {static_cast<Integer>(n + 1), static_cast<Integer>(n + table.held_count)};
+}
+
+Outcome command(const CanfieldTable& table, const Text& key) {
+  Outcome out{table};
+  CanfieldTable& after = out.table;
+  Move& move = out.move;
+  const Command command = command_for(key);
+  if (command != Command::Left && command != Command::Right && command != Command::None) {
+    out.next = command == Command::Quit ? shell::Next::Menu : shell::Next::Refresh;
+  }
+  switch (command) {
+    case Command::Left:
+    case Command::Right:
+      move_cursor(after, command == Command::Left ? -1 : +1);
+      move.kind = Move::Kind::Cursor;
+      break;
+    case Command::PickUp:
+      out.refusal = pick_up_refusal(table);
+      if (out.refusal != 0) break;
+      pick_up(after);
+      move.kind = Move::Kind::PickUp;
+      break;
+    case Command::PutDown:
+      out.refusal = put_down_refusal(table);
+      if (out.refusal != 0) break;
+      if (puts_back(table)) {
+        put_back(after);
+        move.kind = Move::Kind::PutBack;
+        break;
+      }
+      move.kind = Move::Kind::PutDown;
+      move.placed = place_held(after);
+      move.repair = repair_source(after);
+      break;
+    case Command::NextCards:
+      out.refusal = next_cards_refusal(table);
+      if (out.refusal != 0) break;
+      move.kind = Move::Kind::NextCards;
+      move.turn = next_cards(after, after.deck);
+      break;
+    case Command::Foundation:
+      out.refusal = foundation_refusal(table);
+      if (out.refusal != 0) break;
+      move.kind = Move::Kind::Foundation;
+      move.card = play_to_foundation(after);
+      move.repair = repair_source(after);
+      break;
+    case Command::Quit:
+    case Command::None:
+      break;
+  }
+  return out;
 }
 
 }  // namespace canfield

@@ -5,6 +5,7 @@
 
 #include "cardkit.h"
 #include "deck.h"
+#include "game.h"
 #include "keys.h"
 
 namespace canfield {
@@ -59,6 +60,9 @@ struct CanfieldTable {
   Integer holding = 0;
   Integer held_card = 0, held_suit = 0, held_rank = 0, held_count = 0;
   Integer source_pile = 0;  // also the pile a foundation play took its card from
+  shell::Deck deck;  // the hand is deck(next_card to 52); a turn-over writes the wastepile back
+
+  bool operator==(const CanfieldTable&) const = default;
 };
 
 using shell::rank_of;
@@ -75,7 +79,7 @@ Integer foundation_top(const CanfieldTable& table, Integer suit);
 Integer last_card(const CanfieldTable& table, Integer pile);
 
 // Reserve from deck(1 to 13), tableau from deck(14 to 17), the foundation card deck(18), the
-// wastepile from deck(19 to 21); the hand is deck(22 to 52).
+// wastepile from deck(19 to 21); the hand is deck(22 to 52), and the table keeps the deck.
 void deal(const shell::Deck& deck, CanfieldTable& table);
 
 enum class Command { None, Left, Right, PickUp, PutDown, NextCards, Foundation, Quit };
@@ -119,5 +123,19 @@ struct Placed {
   Integer first_depth, last_depth;
 };
 Placed place_held(CanfieldTable& table);
+
+// What a key changed on the table, for the drawing.
+struct Move {
+  enum class Kind { Nothing, Cursor, NextCards, Foundation, PickUp, PutBack, PutDown };
+  Kind kind = Kind::Nothing;
+  Turn turn{};                      // NextCards
+  Integer card = 0;                 // Foundation: the card played
+  Placed placed{};                  // PutDown: the depths the held cards went to
+  Repair repair = Repair::Nothing;  // Foundation, PutDown: what the source pile's repair did
+};
+using Outcome = shell::Outcome<CanfieldTable, Move>;
+// One key of the play loop: cursor moves wait for the next key; pick-up, put-down, N and F (done
+// or refused) go on at the refresh.
+Outcome command(const CanfieldTable& table, const Text& key);
 
 }  // namespace canfield

@@ -1,5 +1,5 @@
-// Grand Duchess's drawing and key loops: each command changes the table by the rules, then the
-// screen, in the order the player sees it happen.
+// Grand Duchess's screen: the deal, the score, and what each command did, drawn in the order the
+// player sees it happen.
 #include "duchess_game.h"
 
 #include <string>
@@ -42,11 +42,11 @@ int pointer_column(Integer pile) {
 }  // namespace
 
 void DuchessGame::prepare(shell::Shell&) {
-  for (int s = 1; s <= kFoundations; ++s) slot_x[s] = static_cast<Integer>(40 * s - 37);
-  foundation_y = 10;
-  tableau_y = 85;
-  spread_y = 170;
-  for (int k = 1; k <= kReserveCapacity; ++k) spread_x[k] = static_cast<Integer>(15 * k - 11);
+  for (int s = 1; s <= kFoundations; ++s) slot_x_[s] = static_cast<Integer>(40 * s - 37);
+  foundation_y_ = 10;
+  tableau_y_ = 85;
+  spread_y_ = 170;
+  for (int k = 1; k <= kReserveCapacity; ++k) spread_x_[k] = static_cast<Integer>(15 * k - 11);
 }
 
 void DuchessGame::draw_layout(const shell::Shell& shell) const {
@@ -77,251 +77,160 @@ void DuchessGame::draw_layout(const shell::Shell& shell) const {
 void DuchessGame::draw_empty_foundations(const shell::Shell& shell) const {
   const shell::ShellState& state = shell.state();
   for (int f = 1; f <= kFoundations; ++f) {
-    const Integer x = slot_x[f];
-    platform::draw_box(x, foundation_y, x + kCardRight, foundation_y + kCardBottom, kLabelColour);
+    const Integer x = slot_x_[f];
+    platform::draw_box(x, foundation_y_, x + kCardRight, foundation_y_ + kCardBottom, kLabelColour);
     // The suit where a card shows it, the rank it starts with one pixel in from the corner.
-    platform::turtle("C3BM" + number_text(x + 17) + "," + number_text(foundation_y + 5) +
+    platform::turtle("C3BM" + number_text(x + 17) + "," + number_text(foundation_y_ + 5) +
                      state.suit_glyphs[foundation_suit(f)]);
-    platform::turtle("C3BM" + number_text(x + 1) + "," + number_text(foundation_y + 1) +
+    platform::turtle("C3BM" + number_text(x + 1) + "," + number_text(foundation_y_ + 1) +
                      state.rank_glyphs[builds_down(f) ? kKing : kAce]);
   }
 }
 
 void DuchessGame::write_pointer(const shell::Shell& shell) const {
-  write_at(kPointerRow, pointer_column(table.selected_pile), shell.state().arrow_down);
+  write_at(kPointerRow, pointer_column(table_.selected_pile), shell.state().arrow_down);
 }
 
-void DuchessGame::erase_pointer() const {
-  write_at(kPointerRow, pointer_column(table.selected_pile), " ");
+void DuchessGame::erase_pointer(Integer pile) const {
+  write_at(kPointerRow, pointer_column(pile), " ");
 }
 
-void DuchessGame::draw_bottom_cursor(const shell::Shell& shell) const {
-  shell.draw_arrow_image(spread_x[table.reserve_cursor] + kCursorOffsetX, kCursorY);
+void DuchessGame::draw_bottom_cursor(const shell::Shell& shell, Integer position) const {
+  shell.draw_arrow_image(spread_x_[position] + kCursorOffsetX, kCursorY);
 }
 
-void DuchessGame::write_score() const {
+void DuchessGame::write_counts(const shell::Shell&) const {
   platform::locate(kScoreRow, kScoreColumn);
-  platform::write_number(score(table));
+  platform::write_number(score(table_));
 }
 
 void DuchessGame::write_redeals() const {
   platform::locate(kRedealsRow, kRedealsColumn);
-  platform::write_number(table.redeals);
+  platform::write_number(table_.redeals);
 }
 
 void DuchessGame::deal(shell::Shell& shell) {
-  start(table);
+  start(table_, shell.deck());
   draw_layout(shell);
   draw_empty_foundations(shell);
-  deal_group(shell);
+  draw_group(shell, deal_group(table_.deck, table_));
   write_pointer(shell);
 }
 
-void DuchessGame::deal_group(shell::Shell& shell) {
-  const Group group = duchess::deal_group(shell.deck(), table);
+bool DuchessGame::won() const {
+  return duchess::won(table_);
+}
+
+shell::KeyResult DuchessGame::play_key(shell::Shell& shell, const Text& key) {
+  const DuchessTable before = table_;
+  const Outcome outcome = command(before, key);
+  table_ = outcome.table;
+  draw(shell, before, outcome.move);
+  return {outcome.refusal, outcome.next};
+}
+
+void DuchessGame::draw(const shell::Shell& shell, const DuchessTable& before,
+                       const Move& move) const {
+  switch (move.kind) {
+    case Move::Kind::Nothing:
+      break;
+    case Move::Kind::Pointer:
+      erase_pointer(before.selected_pile);
+      write_pointer(shell);
+      break;
+    case Move::Kind::ReserveCursor:
+      draw_bottom_cursor(shell, before.reserve_cursor);
+      draw_bottom_cursor(shell, table_.reserve_cursor);
+      break;
+    case Move::Kind::ToReserve:
+      erase_pointer(table_.selected_pile);
+      draw_bottom_cursor(shell, table_.reserve_cursor);
+      break;
+    case Move::Kind::ToTableau:
+      draw_bottom_cursor(shell, table_.reserve_cursor);
+      write_pointer(shell);
+      break;
+    case Move::Kind::DealGroup:
+      draw_group(shell, move.group);
+      break;
+    case Move::Kind::StartScavenging:
+      draw_scavenging(shell);
+      break;
+    case Move::Kind::Redeal:
+      draw_redeal(shell, move.group);
+      break;
+    case Move::Kind::Question:
+      platform::tone(shell::kMessageToneHertz, shell::kMessageToneTicks);
+      write_at(kQuestionRow, kQuestionColumn, kQuestion);
+      break;
+    case Move::Kind::TableauPlay:
+      if (move.answered) write_at(kQuestionRow, kQuestionColumn, Text(kQuestion.size(), ' '));
+      draw_tableau_play(shell, move.tableau);
+      break;
+    case Move::Kind::ReservePlay:
+      if (move.answered) write_at(kQuestionRow, kQuestionColumn, Text(kQuestion.size(), ' '));
+      draw_reserve_play(shell, move.reserve);
+      break;
+  }
+}
+
+void DuchessGame::draw_group(const shell::Shell& shell, const Group& group) const {
   // Each card goes over the pile's previous top card.
   for (int i = 0; i < group.pile_count; ++i) {
     const Integer p = group.piles[i];
-    shell.put_card(table.pile[p][table.pile_size[p]], slot_x[p], tableau_y);
+    shell.put_card(table_.pile[p][table_.pile_size[p]], slot_x_[p], tableau_y_);
   }
-  if (group.to_reserve) shell.draw_card_back(slot_x[kReserveSlot], tableau_y, kLabelColour);
+  if (group.to_reserve) shell.draw_card_back(slot_x_[kReserveSlot], tableau_y_, kLabelColour);
 }
 
-void DuchessGame::next_cards(shell::Shell& shell) {
-  switch (duchess::next_cards(table)) {
-    case NextCards::DealGroup:
-      deal_group(shell);
-      break;
-    case NextCards::NoMoreCards:
-      message_code = kNoMoreRedeals;
-      shell.show_message(message_code);
-      break;
-    case NextCards::StartScavenging:
-      start_scavenging(shell);
-      break;
-  }
-}
-
-void DuchessGame::start_scavenging(shell::Shell& shell) {
-  erase_pointer();
-  const Integer x = slot_x[kReserveSlot];
-  platform::fill_box(x, tableau_y, x + kCardRight, tableau_y + kCardBottom, 0);
+void DuchessGame::draw_scavenging(const shell::Shell& shell) const {
+  erase_pointer(table_.selected_pile);
+  const Integer x = slot_x_[kReserveSlot];
+  platform::fill_box(x, tableau_y_, x + kCardRight, tableau_y_ + kCardBottom, 0);
   // Left to right, so that each card covers all but the left edge of the one before.
-  for (int k = 1; k <= table.reserve_size; ++k)
-    shell.put_card(table.reserve[k], spread_x[k], spread_y);
-  duchess::start_scavenging(table);
-  draw_bottom_cursor(shell);
+  for (int k = 1; k <= table_.reserve_size; ++k)
+    shell.put_card(table_.reserve[k], spread_x_[k], spread_y_);
+  draw_bottom_cursor(shell, table_.reserve_cursor);
 }
 
-void DuchessGame::redeal(shell::Shell& shell) {
-  duchess::redeal(shell.deck(), table);
+void DuchessGame::draw_redeal(const shell::Shell& shell, const Group& group) const {
   for (Integer p = kLastPile; p >= kFirstPile; --p) {
-    platform::fill_box(slot_x[p], tableau_y, slot_x[p] + kCardRight, tableau_y + kCardBottom, 0);
+    platform::fill_box(slot_x_[p], tableau_y_, slot_x_[p] + kCardRight, tableau_y_ + kCardBottom,
+                       0);
   }
   // The spread and the bottom cursor.
-  platform::fill_box(spread_x[1], kCursorY, kStripRight, spread_y + kCardBottom, 0);
+  platform::fill_box(spread_x_[1], kCursorY, kStripRight, spread_y_ + kCardBottom, 0);
   write_pointer(shell);
   write_redeals();
-  deal_group(shell);
+  draw_group(shell, group);
 }
 
-void DuchessGame::move_pointer(const shell::Shell& shell, int step) {
-  erase_pointer();
-  duchess::move_pointer(table, step);
-  write_pointer(shell);
-}
-
-void DuchessGame::move_reserve_cursor(const shell::Shell& shell, int step) {
-  // Over an empty spread the cursor stays where scavenging put it.
-  if (table.reserve_size == 0) return;
-  draw_bottom_cursor(shell);
-  duchess::move_reserve_cursor(table, step);
-  draw_bottom_cursor(shell);
-}
-
-void DuchessGame::to_reserve(const shell::Shell& shell) {
-  erase_pointer();
-  draw_bottom_cursor(shell);
-  focus_reserve(table);
-}
-
-void DuchessGame::to_tableau(const shell::Shell& shell) {
-  focus_tableau(table);
-  draw_bottom_cursor(shell);
-  write_pointer(shell);
-}
-
-Direction DuchessGame::direction_for_card(Integer card) const {
-  const Fit fit = fit_of(table, card);
-  if (fit == Fit::Up) return Direction::Up;
-  if (fit == Fit::Down) return Direction::Down;
-  // Both foundations of the suit take it: only D or U leaves the question.
-  for (;;) {
-    platform::tone(shell::kMessageToneHertz, shell::kMessageToneTicks);
-    write_at(kQuestionRow, kQuestionColumn, kQuestion);
-    Text answer;
-    GETANS(answer);
-    if (const std::optional<Direction> direction = direction_for(answer)) {
-      write_at(kQuestionRow, kQuestionColumn, Text(kQuestion.size(), ' '));
-      return *direction;
-    }
-  }
-}
-
-void DuchessGame::place_card(const shell::Shell& shell, Integer card, int foundation) const {
-  shell.put_card(card, slot_x[foundation], foundation_y);
-}
-
-void DuchessGame::play_from_tableau(shell::Shell& shell) {
-  message_code = tableau_refusal(table);
-  if (message_code != 0) {
-    shell.show_message(message_code);
-    return;
-  }
-  const Integer p = table.selected_pile;
-  const TableauPlay play =
-      duchess::play_from_tableau(table, direction_for_card(table.pile[p][table.pile_size[p]]));
-  place_card(shell, play.card, play.foundation);
-  const Integer x = slot_x[play.pile];
-  if (table.pile_size[play.pile] == 0) {
-    platform::fill_box(x, tableau_y, x + kCardRight, tableau_y + kCardBottom, 0);
-    platform::draw_box(x, tableau_y, x + kCardRight, tableau_y + kCardBottom, kLineColour);
+void DuchessGame::draw_tableau_play(const shell::Shell& shell, const TableauPlay& play) const {
+  shell.put_card(play.card, slot_x_[play.foundation], foundation_y_);
+  const Integer x = slot_x_[play.pile];
+  if (table_.pile_size[play.pile] == 0) {
+    platform::fill_box(x, tableau_y_, x + kCardRight, tableau_y_ + kCardBottom, 0);
+    platform::draw_box(x, tableau_y_, x + kCardRight, tableau_y_ + kCardBottom, kLineColour);
   } else {
-    shell.put_card(table.pile[play.pile][table.pile_size[play.pile]], x, tableau_y);
+    shell.put_card(table_.pile[play.pile][table_.pile_size[play.pile]], x, tableau_y_);
   }
 }
 
-void DuchessGame::play_from_reserve(shell::Shell& shell) {
-  if (table.reserve_size == 0) return;
-  message_code = reserve_refusal(table);
-  if (message_code != 0) {
-    shell.show_message(message_code);
-    return;
-  }
-  const ReservePlay play =
-      duchess::play_from_reserve(table, direction_for_card(table.reserve[table.reserve_cursor]));
-  place_card(shell, play.card, play.foundation);
+void DuchessGame::draw_reserve_play(const shell::Shell& shell, const ReservePlay& play) const {
+  shell.put_card(play.card, slot_x_[play.foundation], foundation_y_);
   if (play.was_only_card) {
     // The card and the cursor over it; the tableau has the focus again.
-    platform::fill_box(kLoneCardLeft, kCursorY, kLoneCardRight, spread_y + kCardBottom, 0);
+    platform::fill_box(kLoneCardLeft, kCursorY, kLoneCardRight, spread_y_ + kCardBottom, 0);
     write_pointer(shell);
     return;
   }
   const Integer k = play.position;
-  platform::fill_box(spread_x[k], kCursorY, kStripRight, spread_y + kCardBottom, 0);
+  platform::fill_box(spread_x_[k], kCursorY, kStripRight, spread_y_ + kCardBottom, 0);
   // The card before the gap lost its right part to the fill, so it is drawn again whole.
-  for (int j = k > 1 ? k - 1 : 1; j <= table.reserve_size; ++j) {
-    shell.put_card(table.reserve[j], spread_x[j], spread_y);
+  for (int j = k > 1 ? k - 1 : 1; j <= table_.reserve_size; ++j) {
+    shell.put_card(table_.reserve[j], spread_x_[j], spread_y_);
   }
-  draw_bottom_cursor(shell);
-}
-
-shell::MenuChoice DuchessGame::play(shell::Shell& shell) {
-  bool refresh = true;
-  for (;;) {
-    if (refresh) {
-      write_score();
-      if (won(table)) {
-        const shell::MenuChoice choice = shell.win();
-        if (choice != shell::MenuChoice::ReturnToGame) return choice;
-      }
-    }
-    Text key;
-    GETANS(key);
-    refresh = true;
-    switch (command_for(key, table.play_state)) {
-      case Command::None:
-        refresh = false;
-        break;
-      case Command::Refresh:
-        break;
-      case Command::PointerLeft:
-        move_pointer(shell, -1);
-        refresh = false;
-        break;
-      case Command::PointerRight:
-        move_pointer(shell, +1);
-        refresh = false;
-        break;
-      case Command::CursorLeft:
-        move_reserve_cursor(shell, -1);
-        refresh = false;
-        break;
-      case Command::CursorRight:
-        move_reserve_cursor(shell, +1);
-        refresh = false;
-        break;
-      case Command::ToReserve:
-        to_reserve(shell);
-        break;
-      case Command::ToTableau:
-        to_tableau(shell);
-        break;
-      case Command::PlayFromTableau:
-        play_from_tableau(shell);
-        break;
-      case Command::PlayFromReserve:
-        play_from_reserve(shell);
-        break;
-      case Command::NextCards:
-        next_cards(shell);
-        break;
-      case Command::Redeal:
-        redeal(shell);
-        break;
-      case Command::RedealRefused:
-        message_code = kRedealOnlyAfterScavenging;
-        shell.show_message(message_code);
-        refresh = false;
-        break;
-      case Command::Quit: {
-        const shell::MenuChoice choice = shell.quit();
-        if (choice != shell::MenuChoice::ReturnToGame) return choice;
-        refresh = false;  // back at the key wait, the table as it was
-        break;
-      }
-    }
-  }
+  draw_bottom_cursor(shell, table_.reserve_cursor);
 }
 
 shell::MessageLines DuchessGame::message(Integer code) const {

@@ -1,4 +1,4 @@
-// Grand Duchess plugged into the shell: the screen of a deal and the key loops that keep it.
+// Grand Duchess plugged into the shell: its deal, its score and the drawing of what each key did.
 #pragma once
 
 #include <array>
@@ -13,36 +13,30 @@ class DuchessGame : public shell::Game {
  public:
   void prepare(shell::Shell& shell) override;
   void deal(shell::Shell& shell) override;
-  shell::MenuChoice play(shell::Shell& shell) override;
+  void write_counts(const shell::Shell& shell) const override;
+  bool won() const override;
+  shell::KeyResult play_key(shell::Shell& shell, const Text& key) override;
   shell::MessageLines message(Integer code) const override;
 
  private:
   void draw_layout(const shell::Shell& shell) const;
   void draw_empty_foundations(const shell::Shell& shell) const;
   void write_pointer(const shell::Shell& shell) const;
-  void erase_pointer() const;
-  void draw_bottom_cursor(const shell::Shell& shell) const;
-  void write_score() const;
+  void erase_pointer(Integer pile) const;
+  void draw_bottom_cursor(const shell::Shell& shell, Integer position) const;
   void write_redeals() const;
 
-  void deal_group(shell::Shell& shell);
-  void next_cards(shell::Shell& shell);
-  void start_scavenging(shell::Shell& shell);
-  void redeal(shell::Shell& shell);
-  void move_pointer(const shell::Shell& shell, int step);
-  void move_reserve_cursor(const shell::Shell& shell, int step);
-  void to_reserve(const shell::Shell& shell);
-  void to_tableau(const shell::Shell& shell);
-  Direction direction_for_card(Integer card) const;
-  void place_card(const shell::Shell& shell, Integer card, int foundation) const;
-  void play_from_tableau(shell::Shell& shell);
-  void play_from_reserve(shell::Shell& shell);
+  void draw(const shell::Shell& shell, const DuchessTable& before, const Move& move) const;
+  void draw_group(const shell::Shell& shell, const Group& group) const;
+  void draw_scavenging(const shell::Shell& shell) const;
+  void draw_redeal(const shell::Shell& shell, const Group& group) const;
+  void draw_tableau_play(const shell::Shell& shell, const TableauPlay& play) const;
+  void draw_reserve_play(const shell::Shell& shell, const ReservePlay& play) const;
 
-  DuchessTable table;
-  Integer message_code = 0;
-  std::array<Integer, kFoundations + 1> slot_x{};
-  std::array<Integer, kReserveCapacity + 1> spread_x{};
-  Integer foundation_y = 0, tableau_y = 0, spread_y = 0;
+  DuchessTable table_;
+  std::array<Integer, kFoundations + 1> slot_x_{};
+  std::array<Integer, kReserveCapacity + 1> spread_x_{};
+  Integer foundation_y_ = 0, tableau_y_ = 0, spread_y_ = 0;
 };
 
 }  // namespace duchess

@@ -36,6 +36,48 @@ Integer refusal_for(const DuchessTable& table, Integer card) {
   return fit_of(table, card) == Fit::Neither ? kWillNotPlay : 0;
 }
 
+Direction direction_of_fit(Fit fit) {
+  return fit == Fit::Up ? Direction::Up : Direction::Down;
+}
+
+// F on the selected pile or on the reserve card under the bottom cursor: played at once when it
+// fits one way, or held back for the question when it fits both.
+void play_or_ask(Outcome& out, Question source, Integer card) {
+  const Fit fit = fit_of(out.table, card);
+  if (fit == Fit::Both) {
+    out.table.question = source;
+    out.move.kind = Move::Kind::Question;
+    out.next = shell::Next::KeyWait;
+  } else if (source == Question::TableauPlay) {
+    out.move.kind = Move::Kind::TableauPlay;
+    out.move.tableau = play_from_tableau(out.table, direction_of_fit(fit));
+  } else {
+    out.move.kind = Move::Kind::ReservePlay;
+    out.move.reserve = play_from_reserve(out.table, direction_of_fit(fit));
+  }
+}
+
+// A key while the question waits: D or U plays the card, any other asks again.
+Outcome answer(const DuchessTable& table, const Text& key) {
+  Outcome out{table};
+  const std::optional<Direction> direction = direction_for(key);
+  if (!direction) {
+    out.move.kind = Move::Kind::Question;
+    return out;
+  }
+  out.table.question = Question::None;
+  out.move.answered = true;
+  out.next = shell::Next::Refresh;
+  if (table.question == Question::TableauPlay) {
+    out.move.kind = Move::Kind::TableauPlay;
+    out.move.tableau = play_from_tableau(out.table, *direction);
+  } else {
+    out.move.kind = Move::Kind::ReservePlay;
+    out.move.reserve = play_from_reserve(out.table, *direction);
+  }
+  return out;
+}
+
 }  // namespace
 
 Integer foundation_suit(int f) {
@@ -46,8 +88,9 @@ bool builds_down(int f) {
   return f <= kKingFoundations;
 }
 
-void start(DuchessTable& table) {
+void start(DuchessTable& table, const shell::Deck& deck) {
   table = DuchessTable{};
+  table.deck = deck;
   for (int f = 1; f <= kFoundations; ++f) {
     table.foundation_top[f] = builds_down(f) ? kEmptyKingFoundation : kEmptyAceFoundation;
   }
@@ -216,6 +259,84 @@ bool won(const DuchessTable& table) {
     if (table.foundation_top[f] != (builds_down(f) ? kAce : kKing)) return false;
   }
   return true;
+}
+
+Outcome command(const DuchessTable& table, const Text& key) {
+  if (table.question != Question::None) return answer(table, key);
+  Outcome out{table};
+  DuchessTable& after = out.table;
+  Move& move = out.move;
+  out.next = shell::Next::Refresh;
+  const Command command = command_for(key, table.play_state);
+  switch (command) {
+    case Command::None:
+      out.next = shell::Next::KeyWait;
+      break;
+    case Command::Refresh:
+      break;
+    case Command::PointerLeft:
+    case Command::PointerRight:
+      move_pointer(after, command == Command::PointerLeft ? -1 : +1);
+      move.kind = Move::Kind::Pointer;
+      out.next = shell::Next::KeyWait;
+      break;
+    case Command::CursorLeft:
+    case Command::CursorRight:
+      out.next = shell::Next::KeyWait;
+      // Over an empty spread the cursor stays where scavenging put it.
+      if (table.reserve_size == 0) break;
+      move_reserve_cursor(after, command == Command::CursorLeft ? -1 : +1);
+      move.kind = Move::Kind::ReserveCursor;
+      break;
+    case Command::ToReserve:
+      focus_reserve(after);
+      move.kind = Move::Kind::ToReserve;
+      break;
+    case Command::ToTableau:
+      focus_tableau(after);
+      move.kind = Move::Kind::ToTableau;
+      break;
+    case Command::PlayFromTableau:
+      out.refusal = tableau_refusal(table);
+      if (out.refusal != 0) break;
+      play_or_ask(out, Question::TableauPlay,
+                  table.pile[table.selected_pile][table.pile_size[table.selected_pile]]);
+      break;
+    case Command::PlayFromReserve:
+      if (table.reserve_size == 0) break;
+      out.refusal = reserve_refusal(table);
+      if (out.refusal != 0) break;
+      play_or_ask(out, Question::ReservePlay, table.reserve[table.reserve_cursor]);
+      break;
+    case Command::NextCards:
+      switch (next_cards(table)) {
+        case NextCards::DealGroup:
+          move.kind = Move::Kind::DealGroup;
+          move.group = deal_group(after.deck, after);
+          break;
+        case NextCards::NoMoreCards:
+          out.refusal = kNoMoreRedeals;
+          break;
+        case NextCards::StartScavenging:
+          start_scavenging(after);
+          move.kind = Move::Kind::StartScavenging;
+          break;
+      }
+      break;
+    case Command::Redeal:
+      redeal(after.deck, after);
+      move.kind = Move::Kind::Redeal;
+      move.group = deal_group(after.deck, after);
+      break;
+    case Command::RedealRefused:
+      out.refusal = kRedealOnlyAfterScavenging;
+      out.next = shell::Next::KeyWait;
+      break;
+    case Command::Quit:
+      out.next = shell::Next::Menu;
+      break;
+  }
+  return out;
 }
 
 }  // namespace duchess

@@ -6,6 +6,7 @@
 
 #include "cardkit.h"
 #include "deck.h"
+#include "game.h"
 #include "keys.h"
 
 namespace duchess {
@@ -28,6 +29,9 @@ inline constexpr Integer kNoMoreRedeals = 3;
 inline constexpr Integer kWillNotPlay = 4;
 
 enum class PlayState { Normal, ReserveFocus, TableauFocus };
+// A card that fits both foundations of its suit waits, where it lies, for the answer to the
+// D-or-U question; every key is that answer until it is D or U.
+enum class Question { None, TableauPlay, ReservePlay };
 
 struct DuchessTable {
   Integer next_card = 1;  // position in the deck of the next hand card
@@ -42,6 +46,10 @@ struct DuchessTable {
   Integer selected_pile = kFirstPile;
   Integer reserve_cursor = 1;
   PlayState play_state = PlayState::Normal;
+  Question question = Question::None;
+  shell::Deck deck;  // the hand is deck(next_card to 104); a redeal writes the new hand in it
+
+  bool operator==(const DuchessTable&) const = default;
 };
 
 using shell::rank_of;
@@ -51,8 +59,8 @@ Integer foundation_suit(int f);
 bool builds_down(int f);
 
 // The game start: empty piles, reserve and foundations, no redeals, normal play, the pointer
-// over pile 3 and the whole deck in hand.
-void start(DuchessTable& table);
+// over pile 3 and the whole of `deck` in hand.
+void start(DuchessTable& table, const shell::Deck& deck = {});
 
 bool hand_exhausted(const DuchessTable& table);
 
@@ -136,6 +144,32 @@ ReservePlay play_from_reserve(DuchessTable& table, Direction direction);
 // R while scavenging: piles 6 down to 3, each from the bottom, then the reserve in dealing order
 // become the last positions of the deck and so the new hand; one more redeal, normal play.
 void redeal(shell::Deck& deck, DuchessTable& table);
+
+// What a key changed on the table, for the drawing.
+struct Move {
+  enum class Kind {
+    Nothing,
+    Pointer,
+    ReserveCursor,
+    ToReserve,
+    ToTableau,
+    DealGroup,
+    StartScavenging,
+    Redeal,
+    Question,  // the D-or-U question is asked (again)
+    TableauPlay,
+    ReservePlay,
+  } kind = Kind::Nothing;
+  Group group{};          // DealGroup, Redeal: the group dealt
+  TableauPlay tableau{};  // TableauPlay
+  ReservePlay reserve{};  // ReservePlay
+  bool answered = false;  // TableauPlay, ReservePlay: after the question
+};
+using Outcome = shell::Outcome<DuchessTable, Move>;
+// One key of the key loop of the table's play state, or the answer to the question: moves of the
+// pointer and the bottom cursor, R refused and the question wait for the next key; the rest go on
+// at the refresh.
+Outcome command(const DuchessTable& table, const Text& key);
 
 Integer score(const DuchessTable& table);  // cards on the foundations
 bool won(const DuchessTable& table);

@@ -40,6 +40,7 @@ const shell::GameValues kDuchessValues = {
     .back_tile = kBackTile,
     .arrow_image_top = 0,
     .instructions = kInstructionPage,
+    .resume = shell::Resume::AtKeyWait,
     .win_text = "You won!",
 };
 

@@ -1,4 +1,4 @@
-// Frog's drawing and play loop: each command changes the table by the rules, then the screen.
+// Frog's screen: the deal, the counts, and what each command did, drawn in the order it shows.
 #include "frog_game.h"
 
 #include "frog_messages.h"
@@ -30,11 +30,11 @@ void write_line_at(int row, int column, const Text& text) {
 }  // namespace
 
 void FrogGame::prepare(shell::Shell&) {
-  for (int s = 1; s <= kFoundations; ++s) slot_x[s] = static_cast<Integer>(39 * s - 32);
-  foundation_y = 10;
-  pile_y = 55;
-  rank_words = shell::kRankWords;
-  suit_names = shell::kSuitNames;
+  for (int s = 1; s <= kFoundations; ++s) slot_x_[s] = static_cast<Integer>(39 * s - 32);
+  foundation_y_ = 10;
+  pile_y_ = 55;
+  rank_words_ = shell::kRankWords;
+  suit_names_ = shell::kSuitNames;
 }
 
 void FrogGame::draw_layout(const shell::Shell& shell) const {
@@ -59,141 +59,101 @@ void FrogGame::draw_layout(const shell::Shell& shell) const {
 }
 
 void FrogGame::draw_pointer(const shell::Shell& shell) const {
-  shell.draw_arrow_image(slot_x[table.selected_pile] + kPointerOffsetX, kPointerY);
+  shell.draw_arrow_image(slot_x_[table_.selected_pile] + kPointerOffsetX, kPointerY);
 }
 
-void FrogGame::erase_pointer() const {
-  const Integer x = slot_x[table.selected_pile] + kPointerOffsetX;
+void FrogGame::erase_pointer(Integer pile) const {
+  const Integer x = slot_x_[pile] + kPointerOffsetX;
   platform::fill_box(x, kPointerY, x + kPointerRight, kPointerY + kPointerBottom, 0);
 }
 
 void FrogGame::draw_empty_pile(Integer p) const {
-  const Integer x = slot_x[p];
-  platform::fill_box(x, pile_y, x + kCardRight, pile_y + kCardBottom, 0);
-  platform::draw_box(x, pile_y, x + kCardRight, pile_y + kCardBottom, kLineColour);
+  const Integer x = slot_x_[p];
+  platform::fill_box(x, pile_y_, x + kCardRight, pile_y_ + kCardBottom, 0);
+  platform::draw_box(x, pile_y_, x + kCardRight, pile_y_ + kCardBottom, kLineColour);
 }
 
 void FrogGame::deal(shell::Shell& shell) {
-  const std::vector<DealtAce> aces = frog::deal(shell.deck(), table);
+  shell::Deck deck = shell.deck();  // the deal may close a gap in it
+  const std::vector<DealtAce> aces = frog::deal(deck, table_);
   draw_layout(shell);
   for (int f = 1; f <= kFoundations; ++f) {
-    platform::draw_box(slot_x[f], foundation_y, slot_x[f] + kCardRight, foundation_y + kCardBottom,
-                       kLineColour);
+    platform::draw_box(slot_x_[f], foundation_y_, slot_x_[f] + kCardRight,
+                       foundation_y_ + kCardBottom, kLineColour);
   }
   for (int p = kHand; p <= kPiles; ++p) {
-    platform::draw_box(slot_x[p], pile_y, slot_x[p] + kCardRight, pile_y + kCardBottom,
+    platform::draw_box(slot_x_[p], pile_y_, slot_x_[p] + kCardRight, pile_y_ + kCardBottom,
                        kLineColour);
   }
-  for (const DealtAce& ace : aces) shell.put_card(ace.card, slot_x[ace.foundation], foundation_y);
-  shell.put_card(table.pile[kReserve][table.pile_count[kReserve]], slot_x[kReserve], pile_y);
+  for (const DealtAce& ace : aces) shell.put_card(ace.card, slot_x_[ace.foundation], foundation_y_);
+  shell.put_card(table_.pile[kReserve][table_.pile_count[kReserve]], slot_x_[kReserve], pile_y_);
   draw_pointer(shell);
-  turn(shell);
+  draw_turned(shell, frog::turn(table_, table_.deck));
 }
 
-void FrogGame::turn(const shell::Shell& shell) {
-  const Integer card = frog::turn(table, shell.state().deck);
-  if (card != 0) shell.put_card(card, slot_x[kHand], pile_y);
+void FrogGame::draw_turned(const shell::Shell& shell, Integer card) const {
+  if (card != 0) shell.put_card(card, slot_x_[kHand], pile_y_);
 }
 
-void FrogGame::refresh() const {
-  write_line_at(kCountRow, 2, count_text(reserve_count(table)));
-  write_line_at(kCountRow, 7, count_text(hand_count(table)));
-  write_line_at(kCountRow, 20, count_text(wastepile_total(table)));
-  write_line_at(kCountRow, 36, count_text(score(table)));
+void FrogGame::write_counts(const shell::Shell&) const {
+  write_line_at(kCountRow, 2, count_text(reserve_count(table_)));
+  write_line_at(kCountRow, 7, count_text(hand_count(table_)));
+  write_line_at(kCountRow, 20, count_text(wastepile_total(table_)));
+  write_line_at(kCountRow, 36, count_text(score(table_)));
 }
 
-void FrogGame::move_pointer(const shell::Shell& shell, int step) {
-  erase_pointer();
-  frog::move_pointer(table, step);
-  draw_pointer(shell);
+bool FrogGame::won() const {
+  return score(table_) == kWinningScore;
 }
 
-void FrogGame::play_to_foundation(shell::Shell& shell) {
-  message_code = foundation_refusal(table);
-  if (message_code != 0) {
-    shell.show_message(message_code);
-    return;
-  }
-  const FoundationPlay play = frog::play_to_foundation(table);
-  shell.put_card(play.card, slot_x[play.foundation], foundation_y);
-  if (play.emptied) {
-    draw_empty_pile(play.pile);
-    if (play.pile == kHand) turn(shell);
-  } else {
-    shell.put_card(table.pile[play.pile][table.pile_count[play.pile]], slot_x[play.pile], pile_y);
-  }
+shell::KeyResult FrogGame::play_key(shell::Shell& shell, const Text& key) {
+  const FrogTable before = table_;
+  const Outcome outcome = command(before, key);
+  table_ = outcome.table;
+  draw(shell, before, outcome.move);
+  return {outcome.refusal, outcome.next};
 }
 
-void FrogGame::pick_up(shell::Shell& shell) {
-  message_code = pick_up_refusal(table);
-  if (message_code != 0) {
-    shell.show_message(message_code);
-    return;
-  }
-  const Integer card = frog::pick_up(table);
-  write_line_at(kHeldRow, kHeldColumn, held_card_name(card, rank_words, suit_names));
-  const Integer x = slot_x[kHand];
+void FrogGame::draw_pick_up(const shell::Shell& shell, Integer card) const {
+  write_line_at(kHeldRow, kHeldColumn, held_card_name(card, rank_words_, suit_names_));
+  const Integer x = slot_x_[kHand];
   const Integer card_colour = shell.state().card_colour;
-  platform::fill_box(x, pile_y, x + kCardRight, pile_y + kCardBottom, 0);
+  platform::fill_box(x, pile_y_, x + kCardRight, pile_y_ + kCardBottom, 0);
   // The hand's outline takes the card colour; a card back shows while cards remain face down.
-  if (table.next_card < kHandUsedUp) {
-    shell.draw_card_back(x, pile_y, card_colour);
+  if (table_.next_card < kHandUsedUp) {
+    shell.draw_card_back(x, pile_y_, card_colour);
   } else {
-    platform::draw_box(x, pile_y, x + kCardRight, pile_y + kCardBottom, card_colour);
+    platform::draw_box(x, pile_y_, x + kCardRight, pile_y_ + kCardBottom, card_colour);
   }
 }
 
-void FrogGame::put_down(shell::Shell& shell) {
-  message_code = put_down_refusal(table);
-  if (message_code != 0) {
-    shell.show_message(message_code);
-    return;
-  }
-  const PutDown put = frog::put_down(table);
-  write_at(kHeldRow, kHeldColumn, kNoCardsHeld);
-  shell.put_card(put.card, slot_x[put.pile], pile_y);
-  if (!put.back_on_hand) turn(shell);
-}
-
-shell::MenuChoice FrogGame::play(shell::Shell& shell) {
-  for (;;) {
-    refresh();
-    if (score(table) == kWinningScore) {
-      const shell::MenuChoice choice = shell.win();
-      if (choice != shell::MenuChoice::ReturnToGame) return choice;
-      continue;
-    }
-    // Pointer moves and pick-ups wait for the next key; the other commands end at the refresh.
-    for (bool again = false; !again;) {
-      Text key;
-      GETANS(key);
-      switch (command_for(key)) {
-        case Command::Left:
-          move_pointer(shell, -1);
-          break;
-        case Command::Right:
-          move_pointer(shell, +1);
-          break;
-        case Command::PickUp:
-          pick_up(shell);
-          break;
-        case Command::PutDown:
-          put_down(shell);
-          again = true;
-          break;
-        case Command::Foundation:
-          play_to_foundation(shell);
-          again = true;
-          break;
-        case Command::Quit: {
-          const shell::MenuChoice choice = shell.quit();
-          if (choice != shell::MenuChoice::ReturnToGame) return choice;
-          again = true;
-          break;
-        }
-        case Command::None:
-          break;
+void FrogGame::draw(const shell::Shell& shell, const FrogTable& before, const Move& move) const {
+  switch (move.kind) {
+    case Move::Kind::Nothing:
+      break;
+    case Move::Kind::Pointer:
+      erase_pointer(before.selected_pile);
+      draw_pointer(shell);
+      break;
+    case Move::Kind::PickUp:
+      draw_pick_up(shell, move.held);
+      break;
+    case Move::Kind::PutDown:
+      write_at(kHeldRow, kHeldColumn, kNoCardsHeld);
+      shell.put_card(move.put.card, slot_x_[move.put.pile], pile_y_);
+      draw_turned(shell, move.turned);
+      break;
+    case Move::Kind::Foundation: {
+      const FoundationPlay& play = move.play;
+      shell.put_card(play.card, slot_x_[play.foundation], foundation_y_);
+      if (play.emptied) {
+        draw_empty_pile(play.pile);
+        draw_turned(shell, move.turned);
+      } else {
+        shell.put_card(table_.pile[play.pile][table_.pile_count[play.pile]], slot_x_[play.pile],
+                       pile_y_);
       }
+      break;
     }
   }
 }

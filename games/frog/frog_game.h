@@ -1,4 +1,4 @@
-// Frog plugged into the shell: the screen of a deal and the play loop that keeps it current.
+// Frog plugged into the shell: its deal, its counts and the drawing of what each key did.
 #pragma once
 
 #include <array>
@@ -14,27 +14,25 @@ class FrogGame : public shell::Game {
  public:
   void prepare(shell::Shell& shell) override;
   void deal(shell::Shell& shell) override;
-  shell::MenuChoice play(shell::Shell& shell) override;
+  void write_counts(const shell::Shell& shell) const override;
+  bool won() const override;
+  shell::KeyResult play_key(shell::Shell& shell, const Text& key) override;
   shell::MessageLines message(Integer code) const override;
 
  private:
   void draw_layout(const shell::Shell& shell) const;
   void draw_pointer(const shell::Shell& shell) const;
-  void erase_pointer() const;
+  void erase_pointer(Integer pile) const;
   void draw_empty_pile(Integer p) const;
-  void refresh() const;
-  void turn(const shell::Shell& shell);
-  void move_pointer(const shell::Shell& shell, int step);
-  void play_to_foundation(shell::Shell& shell);
-  void pick_up(shell::Shell& shell);
-  void put_down(shell::Shell& shell);
+  void draw_turned(const shell::Shell& shell, Integer card) const;
+  void draw(const shell::Shell& shell, const FrogTable& before, const Move& move) const;
+  void draw_pick_up(const shell::Shell& shell, Integer card) const;
 
-  FrogTable table;
-  Integer message_code = 0;
-  std::array<Integer, kFoundations + 1> slot_x{};
-  Integer foundation_y = 0, pile_y = 0;
-  shell::RankWords rank_words{};
-  shell::SuitWords suit_names{};
+  FrogTable table_;
+  std::array<Integer, kFoundations + 1> slot_x_{};
+  Integer foundation_y_ = 0, pile_y_ = 0;
+  shell::RankWords rank_words_{};
+  shell::SuitWords suit_names_{};
 };
 
 }  // namespace frog

@@ -73,6 +73,7 @@ std::vector<DealtAce> deal(shell::Deck& deck, FrogTable& table) {
   }
   table.holding = 0;
   table.selected_pile = kHand;
+  table.deck = deck;
   return aces;
 }
 
@@ -172,6 +173,45 @@ PutDown put_down(FrogTable& table) {
   }
   table.pile[p][++table.pile_count[p]] = table.held_card;
   return {table.held_card, p, false};
+}
+
+Outcome command(const FrogTable& table, const Text& key) {
+  Outcome out{table};
+  FrogTable& after = out.table;
+  const Command command = command_for(key);
+  switch (command) {
+    case Command::Left:
+    case Command::Right:
+      move_pointer(after, command == Command::Left ? -1 : +1);
+      out.move.kind = Move::Kind::Pointer;
+      break;
+    case Command::PickUp:
+      out.refusal = pick_up_refusal(table);
+      if (out.refusal == 0) out.move = {.kind = Move::Kind::PickUp, .held = pick_up(after)};
+      break;
+    case Command::PutDown:
+      out.next = shell::Next::Refresh;
+      out.refusal = put_down_refusal(table);
+      if (out.refusal != 0) break;
+      out.move = {.kind = Move::Kind::PutDown, .put = put_down(after)};
+      if (!out.move.put.back_on_hand) out.move.turned = turn(after, table.deck);
+      break;
+    case Command::Foundation:
+      out.next = shell::Next::Refresh;
+      out.refusal = foundation_refusal(table);
+      if (out.refusal != 0) break;
+      out.move = {.kind = Move::Kind::Foundation, .play = play_to_foundation(after)};
+      if (out.move.play.emptied && out.move.play.pile == kHand) {
+        out.move.turned = turn(after, table.deck);
+      }
+      break;
+    case Command::Quit:
+      out.next = shell::Next::Menu;
+      break;
+    case Command::None:
+      break;
+  }
+  return out;
 }
 
 }  // namespace frog

@@ -8,6 +8,7 @@
 #include "card_words.h"
 #include "cardkit.h"
 #include "deck.h"
+#include "game.h"
 #include "keys.h"
 
 namespace frog {
@@ -41,6 +42,9 @@ struct FrogTable {
   Integer holding = 0;  // 1 while the hand card is picked up and not yet put down
   Integer held_card = 0;
   Integer held_from = 0;
+  shell::Deck deck;  // the deal's cards, with the gap of a fetched ace closed
+
+  bool operator==(const FrogTable&) const = default;
 };
 
 using shell::rank_of;
@@ -69,7 +73,8 @@ struct DealtAce {
 
 // Empties the table and deals deck(1 to 13) to the reserve, its aces to the foundations; when
 // those hold no ace, fetches the first ace of the rest and closes its gap in `deck`. The pointer
-// is on the hand, nothing is held, and the first hand card is not yet turned up.
+// is on the hand, nothing is held, and the first hand card is not yet turned up. The table keeps
+// a copy of the deck so changed.
 std::vector<DealtAce> deal(shell::Deck& deck, FrogTable& table);
 
 // Turns up the next hand card and returns it, or 0 when the hand is used up.
@@ -109,5 +114,18 @@ struct PutDown {
   bool back_on_hand;  // else it went on a wastepile and the next hand card is due
 };
 PutDown put_down(FrogTable& table);
+
+// What a key changed on the table, for the drawing.
+struct Move {
+  enum class Kind { Nothing, Pointer, PickUp, PutDown, Foundation } kind = Kind::Nothing;
+  Integer held = 0;       // PickUp: the card now held
+  PutDown put{};          // PutDown
+  FoundationPlay play{};  // Foundation
+  Integer turned = 0;     // PutDown, Foundation: the hand card turned up after it, or 0
+};
+using Outcome = shell::Outcome<FrogTable, Move>;
+// One key of the play loop: pointer moves and pick-ups wait for the next key, put-downs and F
+// (done or refused) go on at the refresh. A hand card that leaves the hand turns up the next.
+Outcome command(const FrogTable& table, const Text& key);
 
 }  // namespace frog

@@ -1,4 +1,4 @@
-// Golf's drawing and play loop: each command changes the table by the rules, then the screen.
+// Golf's screen: the deal, the counts, and what each command did, drawn in the order it shows.
 #include "golf_game.h"
 
 #include "golf_messages.h"
@@ -14,9 +14,9 @@ constexpr int kLineColour = 1;
 }  // namespace
 
 void GolfGame::prepare(shell::Shell&) {
-  for (int c = 1; c <= kColumns; ++c) column_x[c] = static_cast<Integer>(40 * c - 26);
-  for (int d = 1; d <= kDepths; ++d) row_y[d] = static_cast<Integer>(20 * d - 5);
-  rank_names = shell::kRankNames;
+  for (int c = 1; c <= kColumns; ++c) column_x_[c] = static_cast<Integer>(40 * c - 26);
+  for (int d = 1; d <= kDepths; ++d) row_y_[d] = static_cast<Integer>(20 * d - 5);
+  rank_names_ = shell::kRankNames;
 }
 
 void GolfGame::draw_layout(const shell::Shell& shell) const {
@@ -40,104 +40,71 @@ void GolfGame::draw_layout(const shell::Shell& shell) const {
   write_at(22, 25, "Q Quit");
 }
 
-void GolfGame::draw_cursor(const shell::Shell& shell) const {
-  shell.draw_arrow_image(column_x[table.cursor_column] + kCursorOffsetX, kCursorY);
+void GolfGame::draw_cursor(const shell::Shell& shell, Integer column) const {
+  shell.draw_arrow_image(column_x_[column] + kCursorOffsetX, kCursorY);
 }
 
 void GolfGame::deal(shell::Shell& shell) {
-  golf::deal(shell.deck(), table);
+  golf::deal(shell.deck(), table_);
   draw_layout(shell);
   // The cards go down in the order they are dealt, each row overlapping the one above.
   for (int d = 1; d <= kDepths; ++d) {
-    for (int c = 1; c <= kColumns; ++c) shell.put_card(table.tableau[c][d], column_x[c], row_y[d]);
+    for (int c = 1; c <= kColumns; ++c)
+      shell.put_card(table_.tableau[c][d], column_x_[c], row_y_[d]);
   }
-  shell.put_card(shell.deck()[kFoundationPosition], kFoundationX, kFoundationY);
-  draw_cursor(shell);
+  shell.put_card(table_.deck[kFoundationPosition], kFoundationX, kFoundationY);
+  draw_cursor(shell, table_.cursor_column);
 }
 
-void GolfGame::write_counts() const {
+void GolfGame::write_counts(const shell::Shell&) const {
   // Each number's leading blank covers the last dot of its label.
   platform::locate(20, 11);
-  platform::write_number(played(table));
+  platform::write_number(played(table_));
   platform::locate(21, 11);
-  platform::write_number(in_hand(table));
+  platform::write_number(in_hand(table_));
   platform::locate(22, 11);
-  platform::write_number(score(table));
+  platform::write_number(score(table_));
 }
 
-void GolfGame::move_cursor(const shell::Shell& shell, int step) {
-  draw_cursor(shell);
-  golf::move_cursor(table, step);
-  draw_cursor(shell);
+bool GolfGame::won() const {
+  return score(table_) == 0;
 }
 
-void GolfGame::play_to_foundation(shell::Shell& shell) {
-  message_code = foundation_refusal(table);
-  if (message_code != 0) {
-    shell.show_message(message_code);
-    return;
-  }
-  const Play play = golf::play_to_foundation(table);
-  shell.put_card(play.card, kFoundationX, kFoundationY);
-  const Integer x = column_x[play.column], y = row_y[play.depth];
-  platform::fill_box(x, y, x + kCardRight, y + kCardBottom, 0);
-  // The erased card took the lower rows of the one above with it.
-  if (table.pile_count[play.column] > 0) {
-    shell.put_card(table.tableau[play.column][play.depth - 1], x, row_y[play.depth - 1]);
-  }
+shell::KeyResult GolfGame::play_key(shell::Shell& shell, const Text& key) {
+  const GolfTable before = table_;
+  const Outcome outcome = command(before, key);
+  table_ = outcome.table;
+  draw(shell, before, outcome.move);
+  return {outcome.refusal, outcome.next};
 }
 
-void GolfGame::next_card(shell::Shell& shell) {
-  message_code = next_card_refusal(table);
-  if (message_code != 0) {
-    shell.show_message(message_code);
-    return;
-  }
-  shell.put_card(turn_next_card(table, shell.deck()), kFoundationX, kFoundationY);
-}
-
-shell::MenuChoice GolfGame::play(shell::Shell& shell) {
-  for (;;) {
-    write_counts();
-    if (score(table) == 0) {
-      const shell::MenuChoice choice = shell.win();
-      if (choice != shell::MenuChoice::ReturnToGame) return choice;
-      continue;
-    }
-    // Cursor moves wait for the next key; every other command ends at the refresh.
-    for (bool refresh = false; !refresh;) {
-      Text key;
-      GETANS(key);
-      switch (command_for(key)) {
-        case Command::Left:
-          move_cursor(shell, -1);
-          break;
-        case Command::Right:
-          move_cursor(shell, +1);
-          break;
-        case Command::Foundation:
-          play_to_foundation(shell);
-          refresh = true;
-          break;
-        case Command::NextCard:
-          next_card(shell);
-          refresh = true;
-          break;
-        case Command::Quit: {
-          const shell::MenuChoice choice = shell.quit();
-          if (choice != shell::MenuChoice::ReturnToGame) return choice;
-          refresh = true;
-          break;
-        }
-        case Command::None:
-          break;
+void GolfGame::draw(const shell::Shell& shell, const GolfTable& before, const Move& move) const {
+  switch (move.kind) {
+    case Move::Kind::Nothing:
+      break;
+    case Move::Kind::Cursor:
+      draw_cursor(shell, before.cursor_column);
+      draw_cursor(shell, table_.cursor_column);
+      break;
+    case Move::Kind::Foundation: {
+      const Play& play = move.play;
+      shell.put_card(play.card, kFoundationX, kFoundationY);
+      const Integer x = column_x_[play.column], y = row_y_[play.depth];
+      platform::fill_box(x, y, x + kCardRight, y + kCardBottom, 0);
+      // The erased card took the lower rows of the one above with it.
+      if (table_.pile_count[play.column] > 0) {
+        shell.put_card(table_.tableau[play.column][play.depth - 1], x, row_y_[play.depth - 1]);
       }
+      break;
     }
+    case Move::Kind::NextCard:
+      shell.put_card(move.card, kFoundationX, kFoundationY);
+      break;
   }
 }
 
 shell::MessageLines GolfGame::message(Integer code) const {
-  return message_lines(code, table, rank_names);
+  return message_lines(code, table_, rank_names_);
 }
 
 }  // namespace golf

@@ -1,4 +1,4 @@
-// Golf plugged into the shell: the screen of a deal and the play loop that keeps it current.
+// Golf plugged into the shell: its deal, its counts and the drawing of what each key did.
 #pragma once
 
 #include <array>
@@ -14,22 +14,20 @@ class GolfGame : public shell::Game {
  public:
   void prepare(shell::Shell& shell) override;
   void deal(shell::Shell& shell) override;
-  shell::MenuChoice play(shell::Shell& shell) override;
+  void write_counts(const shell::Shell& shell) const override;
+  bool won() const override;
+  shell::KeyResult play_key(shell::Shell& shell, const Text& key) override;
   shell::MessageLines message(Integer code) const override;
 
  private:
   void draw_layout(const shell::Shell& shell) const;
-  void write_counts() const;
-  void move_cursor(const shell::Shell& shell, int step);
-  void play_to_foundation(shell::Shell& shell);
-  void next_card(shell::Shell& shell);
-  void draw_cursor(const shell::Shell& shell) const;
+  void draw_cursor(const shell::Shell& shell, Integer column) const;
+  void draw(const shell::Shell& shell, const GolfTable& before, const Move& move) const;
 
-  GolfTable table;
-  Integer message_code = 0;
-  std::array<Integer, kColumns + 1> column_x{};
-  std::array<Integer, kDepths + 1> row_y{};
-  shell::RankWords rank_names{};
+  GolfTable table_;
+  std::array<Integer, kColumns + 1> column_x_{};
+  std::array<Integer, kDepths + 1> row_y_{};
+  shell::RankWords rank_names_{};
 };
 
 }  // namespace golf

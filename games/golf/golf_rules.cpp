@@ -30,6 +30,7 @@ void deal(const shell::Deck& deck, GolfTable& table) {
   table.foundation_rank = rank_of(deck[kFoundationPosition]);
   table.next_card = kFirstHandPosition;
   table.cursor_column = 1;
+  table.deck = deck;
 }
 
 Command command_for(const Text& answer) {
@@ -88,6 +89,36 @@ Integer turn_next_card(GolfTable& table, const shell::Deck& deck) {
   table.foundation_rank = rank_of(card);
   ++table.next_card;
   return card;
+}
+
+Outcome command(const GolfTable& table, const Text& key) {
+  Outcome out{table};
+  GolfTable& after = out.table;
+  const Command command = command_for(key);
+  switch (command) {
+    case Command::Left:
+    case Command::Right:
+      move_cursor(after, command == Command::Left ? -1 : +1);
+      out.move.kind = Move::Kind::Cursor;
+      break;
+    case Command::Foundation:
+      out.next = shell::Next::Refresh;
+      out.refusal = foundation_refusal(table);
+      if (out.refusal == 0) out.move = {Move::Kind::Foundation, play_to_foundation(after)};
+      break;
+    case Command::NextCard:
+      out.next = shell::Next::Refresh;
+      out.refusal = next_card_refusal(table);
+      if (out.refusal == 0)
+        out.move = {Move::Kind::NextCard, {}, turn_next_card(after, table.deck)};
+      break;
+    case Command::Quit:
+      out.next = shell::Next::Menu;
+      break;
+    case Command::None:
+      break;
+  }
+  return out;
 }
 
 }  // namespace golf

@@ -5,6 +5,7 @@
 
 #include "cardkit.h"
 #include "deck.h"
+#include "game.h"
 #include "keys.h"
 
 namespace golf {
@@ -30,6 +31,9 @@ struct GolfTable {
   Integer next_card = 0;
   Integer foundation_rank = 0;
   Integer cursor_column = 1;
+  shell::Deck deck;  // the deal's cards; the hand is deck(next_card to 52)
+
+  bool operator==(const GolfTable&) const = default;
 };
 
 using shell::rank_of;
@@ -38,7 +42,8 @@ Integer score(const GolfTable& table);    // cards left in the columns
 Integer in_hand(const GolfTable& table);  // cards not yet turned
 Integer played(const GolfTable& table);   // cards on the foundation
 
-// Row by row, left to right, from deck(1); deck(36) goes to the foundation.
+// Row by row, left to right, from deck(1); deck(36) goes to the foundation. The table keeps a
+// copy of the deck for the hand.
 void deal(const shell::Deck& deck, GolfTable& table);
 
 enum class Command { None, Left, Right, Foundation, NextCard, Quit };
@@ -61,5 +66,16 @@ Play play_to_foundation(GolfTable& table);
 Integer next_card_refusal(const GolfTable& table);
 // Turns the next hand card onto the foundation and returns it.
 Integer turn_next_card(GolfTable& table, const shell::Deck& deck);
+
+// What a key changed on the table, for the drawing.
+struct Move {
+  enum class Kind { Nothing, Cursor, Foundation, NextCard } kind = Kind::Nothing;
+  Play play{};       // Foundation: the card played and where it lay
+  Integer card = 0;  // NextCard: the card turned onto the foundation
+};
+using Outcome = shell::Outcome<GolfTable, Move>;
+// One key of the play loop: cursor moves wait for the next key, F and N (played or refused) go
+// on at the refresh.
+Outcome command(const GolfTable& table, const Text& key);
 
 }  // namespace golf

@@ -1,5 +1,5 @@
-// Monte Carlo's drawing and key loop: each command changes the board by the rules, then the
-// screen, in the order the player sees it happen.
+// Monte Carlo's screen: the deal, the counts, and what each command did, drawn in the order the
+// player sees it happen.
 #include "monte_game.h"
 
 #include "monte_messages.h"
@@ -29,8 +29,8 @@ void write_at(int row, int column, const Text& text) {
 }  // namespace
 
 void MonteGame::prepare(shell::Shell&) {
-  for (int c = 1; c <= kColumns; ++c) board_x[c] = static_cast<Integer>(40 * c - 30);
-  for (int r = 1; r <= kRows; ++r) board_y[r] = static_cast<Integer>(36 * r - 28);
+  for (int c = 1; c <= kColumns; ++c) board_x_[c] = static_cast<Integer>(40 * c - 30);
+  for (int r = 1; r <= kRows; ++r) board_y_[r] = static_cast<Integer>(36 * r - 28);
 }
 
 void MonteGame::draw_layout(const shell::Shell& shell) const {
@@ -53,37 +53,62 @@ void MonteGame::draw_layout(const shell::Shell& shell) const {
   write_at(21, kPanelColumn, "Q Quit");
 }
 
-void MonteGame::draw_cursor(const shell::Shell& shell) const {
-  shell.draw_arrow_image(board_x[table.cursor_col] + kCursorOffsetX,
-                         board_y[table.cursor_row] + kCursorOffsetY);
+void MonteGame::draw_cursor(const shell::Shell& shell, const MonteTable& at) const {
+  shell.draw_arrow_image(board_x_[at.cursor_col] + kCursorOffsetX,
+                         board_y_[at.cursor_row] + kCursorOffsetY);
 }
 
 void MonteGame::deal(shell::Shell& shell) {
-  monte::deal(shell.deck(), table);
+  monte::deal(shell.deck(), table_);
   draw_layout(shell);
   for (int r = 1; r <= kRows; ++r) {
-    for (int c = 1; c <= kColumns; ++c) shell.put_card(table.board[r][c], board_x[c], board_y[r]);
+    for (int c = 1; c <= kColumns; ++c)
+      shell.put_card(table_.board[r][c], board_x_[c], board_y_[r]);
   }
-  draw_cursor(shell);
+  draw_cursor(shell, table_);
 }
 
-void MonteGame::write_counts() const {
+void MonteGame::write_counts(const shell::Shell&) const {
   platform::locate(kHandRow, kCountColumn);
-  platform::write_number(hand_count(table));
+  platform::write_number(hand_count(table_));
   platform::locate(kBoardRow, kCountColumn);
-  platform::write_number(board_count(table));
+  platform::write_number(board_count(table_));
   platform::locate(kScoreRow, kCountColumn);
-  platform::write_number(score(table));
+  platform::write_number(score(table_));
 }
 
-void MonteGame::move_cursor(const shell::Shell& shell, Command direction) {
-  draw_cursor(shell);
-  monte::move_cursor(table, direction);
-  draw_cursor(shell);
+bool MonteGame::won() const {
+  return monte::won(table_);
+}
+
+shell::KeyResult MonteGame::play_key(shell::Shell& shell, const Text& key) {
+  const MonteTable before = table_;
+  const Outcome outcome = command(before, key);
+  table_ = outcome.table;
+  last_move_ = outcome.move;
+  draw(shell, before, outcome.move);
+  return {outcome.refusal, outcome.next};
+}
+
+void MonteGame::draw(const shell::Shell& shell, const MonteTable& before, const Move& move) const {
+  switch (move.kind) {
+    case Move::Kind::Nothing:
+      break;
+    case Move::Kind::Cursor:
+      draw_cursor(shell, before);
+      draw_cursor(shell, table_);
+      break;
+    case Move::Kind::Mark:
+      draw_mark(shell, move.mark);
+      break;
+    case Move::Kind::NextCards:
+      draw_next_cards(shell);
+      break;
+  }
 }
 
 void MonteGame::draw_mark_frame(const Mark& mark) const {
-  const int x = board_x[mark.col], y = board_y[mark.row];
+  const int x = board_x_[mark.col], y = board_y_[mark.row];
   const int right = x + kCardRight, bottom = y + kCardBottom;
   platform::draw_line(x, y, right, y, kMarkColour, kMarkStyle);
   platform::draw_line(x, bottom, right, bottom, kMarkColour, kMarkStyle);
@@ -93,105 +118,68 @@ void MonteGame::draw_mark_frame(const Mark& mark) const {
 
 void MonteGame::restore_frame(const shell::Shell& shell, const Mark& mark) const {
   // The card is a solid block of the card colour, so its own edge is that colour again.
-  const int x = board_x[mark.col], y = board_y[mark.row];
+  const int x = board_x_[mark.col], y = board_y_[mark.row];
   platform::draw_box(x, y, x + kCardRight, y + kCardBottom, shell.state().card_colour);
 }
 
 void MonteGame::remove_card(const Mark& mark) const {
-  const int x = board_x[mark.col], y = board_y[mark.row];
+  const int x = board_x_[mark.col], y = board_y_[mark.row];
   platform::fill_box(x, y, x + kCardRight, y + kCardBottom, 0);
 }
 
-void MonteGame::mark(shell::Shell& shell) {
-  const MarkOutcome outcome = mark_card(table);
-  message_code = message_for(outcome);
-  if (outcome == MarkOutcome::NoCard) {
-    shell.show_message(message_code);
-    return;
-  }
-  if (outcome == MarkOutcome::FirstMarked) {
-    draw_mark_frame(table.first_mark);
-    return;
-  }
-  draw_mark_frame(table.second_mark);
+void MonteGame::draw_mark(const shell::Shell& shell, MarkOutcome outcome) const {
   switch (outcome) {
+    case MarkOutcome::NoCard:
+      break;
+    case MarkOutcome::FirstMarked:
+      draw_mark_frame(table_.first_mark);
+      break;
     case MarkOutcome::NotEqual:
-      shell.show_message(message_code);
-      DELAY(kMismatchExtraSeconds);
-      restore_frame(shell, table.first_mark);
-      restore_frame(shell, table.second_mark);
-      break;
     case MarkOutcome::NotAdjacent:
-      shell.show_message(message_code);
-      restore_frame(shell, table.first_mark);
-      restore_frame(shell, table.second_mark);
-      break;
     case MarkOutcome::SamePlace:
-      shell.show_message(message_code);
-      restore_frame(shell, table.second_mark);
+      // The frames stay on show with the complaint; after_message restores them.
+      draw_mark_frame(table_.second_mark);
       break;
     case MarkOutcome::Removed:
-      restore_frame(shell, table.first_mark);
-      restore_frame(shell, table.second_mark);
-      remove_card(table.first_mark);
-      remove_card(table.second_mark);
+      draw_mark_frame(table_.second_mark);
+      restore_frame(shell, table_.first_mark);
+      restore_frame(shell, table_.second_mark);
+      remove_card(table_.first_mark);
+      remove_card(table_.second_mark);
+      break;
+  }
+}
+
+void MonteGame::after_message(shell::Shell& shell) {
+  if (last_move_.kind != Move::Kind::Mark) return;
+  switch (last_move_.mark) {
+    case MarkOutcome::NotEqual:
+      DELAY(kMismatchExtraSeconds);
+      restore_frame(shell, table_.first_mark);
+      restore_frame(shell, table_.second_mark);
+      break;
+    case MarkOutcome::NotAdjacent:
+      restore_frame(shell, table_.first_mark);
+      restore_frame(shell, table_.second_mark);
+      break;
+    case MarkOutcome::SamePlace:
+      restore_frame(shell, table_.second_mark);
       break;
     default:
       break;
   }
 }
 
-void MonteGame::next_cards(shell::Shell& shell) {
-  consolidate(table, shell.deck());
+void MonteGame::draw_next_cards(const shell::Shell& shell) const {
   // The whole board with the cursor's gap above its first row: cursor and frames go too.
-  platform::fill_box(board_x[1] - 1, board_y[1] + kCursorOffsetY,
-                     board_x[kColumns] + kCardRight + 1, board_y[kRows] + kCardBottom + 1, 0);
+  platform::fill_box(board_x_[1] - 1, board_y_[1] + kCursorOffsetY,
+                     board_x_[kColumns] + kCardRight + 1, board_y_[kRows] + kCardBottom + 1, 0);
   for (int r = 1; r <= kRows; ++r) {
     for (int c = 1; c <= kColumns; ++c) {
-      if (table.board[r][c] != 0) shell.put_card(table.board[r][c], board_x[c], board_y[r]);
+      if (table_.board[r][c] != 0) shell.put_card(table_.board[r][c], board_x_[c], board_y_[r]);
     }
   }
-  draw_cursor(shell);
-}
-
-shell::MenuChoice MonteGame::play(shell::Shell& shell) {
-  for (;;) {
-    write_counts();
-    if (won(table)) {
-      const shell::MenuChoice choice = shell.win();
-      if (choice != shell::MenuChoice::ReturnToGame) return choice;
-    }
-    // Cursor moves, a quit the player takes back and ignored keys wait for the next key; X
-    // and N end at the refresh.
-    for (bool refresh = false; !refresh;) {
-      Text key;
-      GETANS(key);
-      const Command command = command_for(key);
-      switch (command) {
-        case Command::Left:
-        case Command::Right:
-        case Command::Down:
-        case Command::Up:
-          move_cursor(shell, command);
-          break;
-        case Command::NextCards:
-          next_cards(shell);
-          refresh = true;
-          break;
-        case Command::Mark:
-          mark(shell);
-          refresh = true;
-          break;
-        case Command::Quit: {
-          const shell::MenuChoice choice = shell.quit();
-          if (choice != shell::MenuChoice::ReturnToGame) return choice;
-          break;
-        }
-        case Command::None:
-          break;
-      }
-    }
-  }
+  draw_cursor(shell, table_);
 }
 
 shell::MessageLines MonteGame::message(Integer code) const {

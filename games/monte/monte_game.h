@@ -1,4 +1,4 @@
-// Monte Carlo plugged into the shell: the screen of a deal and the key loop that keeps it current.
+// Monte Carlo plugged into the shell: its deal, its counts and the drawing of what each key did.
 #pragma once
 
 #include <array>
@@ -13,24 +13,26 @@ class MonteGame : public shell::Game {
  public:
   void prepare(shell::Shell& shell) override;
   void deal(shell::Shell& shell) override;
-  shell::MenuChoice play(shell::Shell& shell) override;
+  void write_counts(const shell::Shell& shell) const override;
+  bool won() const override;
+  shell::KeyResult play_key(shell::Shell& shell, const Text& key) override;
+  void after_message(shell::Shell& shell) override;
   shell::MessageLines message(Integer code) const override;
 
  private:
   void draw_layout(const shell::Shell& shell) const;
-  void draw_cursor(const shell::Shell& shell) const;
-  void write_counts() const;
-  void move_cursor(const shell::Shell& shell, Command direction);
-  void mark(shell::Shell& shell);
-  void next_cards(shell::Shell& shell);
+  void draw_cursor(const shell::Shell& shell, const MonteTable& at) const;
+  void draw(const shell::Shell& shell, const MonteTable& before, const Move& move) const;
+  void draw_mark(const shell::Shell& shell, MarkOutcome outcome) const;
+  void draw_next_cards(const shell::Shell& shell) const;
   void draw_mark_frame(const Mark& mark) const;
   void restore_frame(const shell::Shell& shell, const Mark& mark) const;
   void remove_card(const Mark& mark) const;
 
-  MonteTable table;
-  Integer message_code = 0;
-  std::array<Integer, kColumns + 1> board_x{};
-  std::array<Integer, kRows + 1> board_y{};
+  MonteTable table_;
+  Move last_move_;  // for what stays to be drawn after its timed message
+  std::array<Integer, kColumns + 1> board_x_{};
+  std::array<Integer, kRows + 1> board_y_{};
 };
 
 }  // namespace monte

@@ -32,6 +32,7 @@ void deal(const shell::Deck& deck, MonteTable& table) {
     for (int c = 1; c <= kColumns; ++c) table.board[r][c] = deck[n++];
   }
   table.next_card = static_cast<Integer>(n);
+  table.deck = deck;
 }
 
 Command command_for(const Text& answer) {
@@ -166,6 +167,37 @@ void consolidate(MonteTable& table, const shell::Deck& deck) {
   table.marked = 0;
   table.cursor_row = 1;
   table.cursor_col = 1;
+}
+
+Outcome command(const MonteTable& table, const Text& key) {
+  Outcome out{table};
+  MonteTable& after = out.table;
+  const Command command = command_for(key);
+  switch (command) {
+    case Command::Left:
+    case Command::Right:
+    case Command::Down:
+    case Command::Up:
+      move_cursor(after, command);
+      out.move.kind = Move::Kind::Cursor;
+      break;
+    case Command::NextCards:
+      consolidate(after, table.deck);
+      out.move.kind = Move::Kind::NextCards;
+      out.next = shell::Next::Refresh;
+      break;
+    case Command::Mark:
+      out.move = {Move::Kind::Mark, mark_card(after)};
+      out.refusal = message_for(out.move.mark);
+      out.next = shell::Next::Refresh;
+      break;
+    case Command::Quit:
+      out.next = shell::Next::Menu;
+      break;
+    case Command::None:
+      break;
+  }
+  return out;
 }
 
 }  // namespace monte

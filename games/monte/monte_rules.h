@@ -6,6 +6,7 @@
 
 #include "cardkit.h"
 #include "deck.h"
+#include "game.h"
 #include "keys.h"
 
 namespace monte {
@@ -27,6 +28,8 @@ struct Mark {
   Integer rank = 0;
   Integer row = 0;
   Integer col = 0;
+
+  bool operator==(const Mark&) const = default;
 };
 
 struct MonteTable {
@@ -39,6 +42,9 @@ struct MonteTable {
   Integer marked = 0;  // 1 while a first card waits for its partner
   Mark first_mark;
   Mark second_mark;
+  shell::Deck deck;  // the deal's cards; the hand is deck(next_card to 52)
+
+  bool operator==(const MonteTable&) const = default;
 };
 
 using shell::rank_of;
@@ -49,7 +55,8 @@ Integer score(const MonteTable& table);        // cards removed so far
 // The board is empty: every card has gone, since the board only empties with the hand.
 bool won(const MonteTable& table);
 
-// deck(1) to deck(25) in reading order; nothing marked, the cursor on the first place.
+// deck(1) to deck(25) in reading order; nothing marked, the cursor on the first place. The table
+// keeps a copy of the deck for the hand.
 void deal(const shell::Deck& deck, MonteTable& table);
 
 enum class Command { None, Left, Right, Down, Up, NextCards, Mark, Quit };
@@ -75,5 +82,15 @@ Integer message_for(MarkOutcome outcome);
 // N: the cards left close up in reading order, the hand fills the places after them, any places
 // beyond stay empty; nothing stays marked and the cursor goes to the first place.
 void consolidate(MonteTable& table, const shell::Deck& deck);
+
+// What a key changed on the board, for the drawing.
+struct Move {
+  enum class Kind { Nothing, Cursor, Mark, NextCards } kind = Kind::Nothing;
+  MarkOutcome mark = MarkOutcome::NoCard;  // Mark: what it came to
+};
+using Outcome = shell::Outcome<MonteTable, Move>;
+// One key of the key loop: cursor moves wait for the next key, X and N (whatever their outcome)
+// go on at the refresh.
+Outcome command(const MonteTable& table, const Text& key);
 
 }  // namespace monte

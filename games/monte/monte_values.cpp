@@ -27,6 +27,7 @@ const shell::GameValues kMonteValues = {
     .back_tile = "",
     .arrow_image_top = 1,
     .instructions = kInstructionPage,
+    .resume = shell::Resume::AtKeyWait,
 };
 
 }  // namespace monte

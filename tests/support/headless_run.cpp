@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <sstream>
 #include <thread>
 
@@ -54,6 +55,29 @@ std::vector<std::string> characters_of(const std::string& line) {
     at += length;
   }
   return characters;
+}
+
+// With CARDHALL_KEEP_RUNS set, a copy of the run's folder under the test's name, so that the
+// runs of the whole suite can be compared from one capture to the next.
+void keep_run_copy(const fs::path& run_dir) {
+  const char* keep_root = std::getenv("CARDHALL_KEEP_RUNS");
+  if (!keep_root || !*keep_root) return;
+  const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+  std::string name =
+      test ? std::string(test->test_suite_name()) + "." + test->name() : std::string("no-test");
+  for (char& c : name)
+    if (c == '/') c = '_';
+  // Counted per test rather than per directory: a test may run in several directories.
+  static std::map<std::string, int> runs_of_test;
+  const fs::path copy =
+      fs::path(keep_root) / name / ("run-" + std::to_string(++runs_of_test[name]));
+  std::error_code error;
+  fs::remove_all(copy, error);
+  fs::create_directories(copy.parent_path(), error);
+  fs::copy(run_dir, copy, fs::copy_options::recursive, error);
+  if (error)
+    ADD_FAILURE() << "cannot keep a copy of " << run_dir << " in " << copy << ": "
+                  << error.message();
 }
 
 }  // namespace
@@ -213,6 +237,7 @@ Run GameDirectory::run(std::string_view program, const RunOptions& options) cons
   }
   run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   run.events = lines_of(read_file(run.out_dir / "events.log"));
+  keep_run_copy(run_dir);
   return run;
 }
 

@@ -7,7 +7,10 @@
 //   e2e::Snapshot deal = run.snapshot("deal");    // deal.png and deal.txt
 //
 // A failing test keeps its directory (the path is printed) so that a person can look at the
-// snapshots; a passing one removes it.
+// snapshots; a passing one removes it. With CARDHALL_KEEP_RUNS=DIR set, every run's folder (its
+// key script, random numbers, events.log and snapshots) is also copied to DIR/TEST/run-N, TEST
+// being the test's full name with '/' as '_', N counting the test's runs from 1: two captures of
+// the whole suite, before and after a change, can then be compared with `diff -r`.
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,5 @@
-// Random keys over Canfield's rules, deal after deal: after every command each of the 52 cards is
-// in exactly one place (hand, wastepile, reserve, a tableau pile, a foundation or held), and the
+// Random keys through Canfield's command, deal after deal: after every command each of the 52 cards
+// is in exactly one place (hand, wastepile, reserve, a tableau pile, a foundation or held), and the
 // piles keep the shapes the rules give them.
 #include <gtest/gtest.h>
 
@@ -19,48 +19,40 @@ struct Counters {
       long_piles = 0;
 };
 
-// Each command as the play loop runs it: the refusal first, then the move and the repair.
-void apply(Command command, CanfieldTable& table, shell::Deck& deck, Counters& counters) {
-  Integer refusal = 0;
-  switch (command) {
-    case Command::Left:
-      move_cursor(table, -1);
-      break;
-    case Command::Right:
-      move_cursor(table, +1);
-      break;
-    case Command::PickUp:
-      refusal = pick_up_refusal(table);
-      if (refusal == 0) pick_up(table);
-      break;
-    case Command::PutDown:
-      refusal = put_down_refusal(table);
-      if (refusal != 0) break;
-      if (puts_back(table)) {
-        put_back(table);
-        ++counters.put_backs;
-      } else {
-        place_held(table);
-        ++counters.put_downs;
-        if (repair_source(table) == Repair::Refilled) ++counters.refills;
-      }
-      break;
-    case Command::NextCards:
-      refusal = next_cards_refusal(table);
-      if (refusal == 0 && next_cards(table, deck).turned_over) ++counters.turn_overs;
-      break;
-    case Command::Foundation:
-      refusal = foundation_refusal(table);
-      if (refusal != 0) break;
-      play_to_foundation(table);
+// One key through the play loop's own command, counted by what it did; the loop goes on at the
+// refresh after every command on the cards, refused or not.
+void press(CanfieldTable& table, const std::string& key, Counters& counters) {
+  const Outcome out = command(table, key);
+  const Command kind = command_for(key);
+  const shell::Next expected =
+      kind == Command::Left || kind == Command::Right || kind == Command::None
+          ? shell::Next::KeyWait
+      : kind == Command::Quit ? shell::Next::Menu
+                              : shell::Next::Refresh;
+  EXPECT_EQ(out.next, expected) << key;
+  if (out.refusal != 0) {
+    ++counters.refusals;
+    EXPECT_EQ(out.table, table) << "a refused command changes nothing";
+    EXPECT_EQ(out.move.kind, Move::Kind::Nothing);
+  }
+  switch (out.move.kind) {
+    case Move::Kind::Foundation:
       ++counters.foundation_plays;
-      if (repair_source(table) == Repair::Refilled) ++counters.refills;
       break;
-    case Command::Quit:
-    case Command::None:
+    case Move::Kind::PutBack:
+      ++counters.put_backs;
+      break;
+    case Move::Kind::PutDown:
+      ++counters.put_downs;
+      break;
+    case Move::Kind::NextCards:
+      if (out.move.turn.turned_over) ++counters.turn_overs;
+      break;
+    default:
       break;
   }
-  if (refusal != 0) ++counters.refusals;
+  if (out.move.repair == Repair::Refilled) ++counters.refills;
+  table = out.table;
 }
 
 bool follows_in_run(Integer upper, Integer lower) {
@@ -78,7 +70,8 @@ class Accounting {
     last_score_ = score(table);
   }
 
-  void check(const CanfieldTable& table, const shell::Deck& deck) {
+  void check(const CanfieldTable& table) {
+    const shell::Deck& deck = table.deck;
     std::vector<Integer> seen;
     for (Integer p = kWastepile; p <= kLastTableau; ++p) {
       ASSERT_GE(table.pile_count[p], 0) << p;
@@ -165,21 +158,22 @@ TEST(CanfieldRulesFuzz, EveryCardStaysAccountedFor) {
                                          "q",
                                          "x",
                                          "\r"};
+  const std::string right = std::string("\0M", 2);
   std::mt19937 generator(20260214u);
   Counters counters;
   int wins = 0, long_piles = 0;
   for (int deal_number = 0; deal_number < 300; ++deal_number) {
     Accounting accounting;
     CanfieldTable table;
-    shell::Deck deck = known_deck::random_deck(generator);
-    accounting.deal(deck, table);
+    accounting.deal(known_deck::random_deck(generator), table);
     for (int step = 0; step < 1500; ++step) {
-      const Command command = command_for(keys[generator() % keys.size()]);
+      const std::string& key = keys[generator() % keys.size()];
+      const Command command = command_for(key);
       if (command == Command::Quit) {
+        ASSERT_EQ(canfield::command(table, key).next, shell::Next::Menu);
         if (generator() % 8 != 0) continue;
         // Same cards deal the order of the shuffle, whatever turn-overs did to the deck.
-        deck = accounting.dealt();
-        accounting.deal(deck, table);
+        accounting.deal(accounting.dealt(), table);
         continue;
       }
       // Look along the piles for a command that goes through, as a player would, half the time.
@@ -192,11 +186,11 @@ TEST(CanfieldRulesFuzz, EveryCardStaysAccountedFor) {
                                 ? pick_up_refusal(table) == 0
                                 : put_down_refusal(table) == 0 && !puts_back(table);
           if (fits) break;
-          move_cursor(table, +1);
+          press(table, right, counters);
         }
       }
-      apply(command, table, deck, counters);
-      ASSERT_NO_FATAL_FAILURE(accounting.check(table, deck))
+      press(table, key, counters);
+      ASSERT_NO_FATAL_FAILURE(accounting.check(table))
           << "deal " << deal_number << " step " << step;
       if (won(table)) {
         ++wins;

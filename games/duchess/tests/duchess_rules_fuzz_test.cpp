@@ -1,4 +1,4 @@
-// Random keys over Grand Duchess's rules, deal after deal: after every command each of the 104
+// Random keys through Grand Duchess's command, deal after deal: after every command each of the 104
 // cards is in exactly one place (the hand, a pile, the reserve or a foundation), every index
 // stays within its range, and the score never falls.
 #include <gtest/gtest.h>
@@ -62,101 +62,84 @@ void check(const DuchessTable& table, const shell::Deck& deck, const std::vector
   last_score = score(table);
 }
 
-Direction any_direction(const DuchessTable& table, Integer card, std::mt19937& generator) {
-  switch (fit_of(table, card)) {
-    case Fit::Up:
-      return Direction::Up;
-    case Fit::Down:
-      return Direction::Down;
+struct Tally {
+  int plays = 0, refusals = 0, redeals = 0, wins = 0, scavenges = 0, questions = 0;
+};
+
+// Where the key loop of `state` goes on after `command`.
+shell::Next next_after(Command command) {
+  switch (command) {
+    case Command::None:
+    case Command::PointerLeft:
+    case Command::PointerRight:
+    case Command::CursorLeft:
+    case Command::CursorRight:
+    case Command::RedealRefused:
+      return shell::Next::KeyWait;
+    case Command::Quit:
+      return shell::Next::Menu;
     default:
-      return generator() % 2 == 0 ? Direction::Up : Direction::Down;
+      return shell::Next::Refresh;
   }
 }
 
-struct Tally {
-  int plays = 0, refusals = 0, redeals = 0, wins = 0, scavenges = 0;
-};
+// One key through the key loops' own command, counted by what it did.
+shell::Next press(DuchessTable& table, const std::string& key, Tally& tally) {
+  const Outcome out = command(table, key);
+  if (table.question != Question::None) {
+    // Only D or U answers; the question is asked again for any other key.
+    const bool answered = direction_for(key).has_value();
+    EXPECT_EQ(out.next, answered ? shell::Next::Refresh : shell::Next::KeyWait) << key;
+    if (!answered) {
+      EXPECT_EQ(out.table, table);
+      EXPECT_EQ(out.move.kind, Move::Kind::Question);
+    }
+  } else if (out.move.kind == Move::Kind::Question) {
+    ++tally.questions;
+    EXPECT_EQ(out.next, shell::Next::KeyWait);
+  } else {
+    EXPECT_EQ(out.next, next_after(command_for(key, table.play_state))) << key;
+  }
+  if (out.refusal != 0) {
+    ++tally.refusals;
+    EXPECT_EQ(out.table, table) << "a refused command changes nothing";
+  }
+  if (out.move.kind == Move::Kind::TableauPlay || out.move.kind == Move::Kind::ReservePlay) {
+    ++tally.plays;
+  }
+  if (out.move.kind == Move::Kind::StartScavenging) ++tally.scavenges;
+  if (out.move.kind == Move::Kind::Redeal) ++tally.redeals;
+  table = out.table;
+  return out.next;
+}
 
-// One command of the key loops; false when the deal is over (won, or Q and a new deal).
-bool apply(Command command, const shell::Deck& deck_in_play, shell::Deck& deck, DuchessTable& table,
-           Integer& last_score, std::mt19937& generator, Tally& tally) {
-  switch (command) {
-    case Command::PointerLeft:
-      move_pointer(table, -1);
-      break;
-    case Command::PointerRight:
-      move_pointer(table, +1);
-      break;
-    case Command::CursorLeft:
-      move_reserve_cursor(table, -1);
-      break;
-    case Command::CursorRight:
-      move_reserve_cursor(table, +1);
-      break;
-    case Command::ToReserve:
-      focus_reserve(table);
-      break;
-    case Command::ToTableau:
-      focus_tableau(table);
-      break;
-    case Command::PlayFromTableau:
-      // Try the piles in turn, as a player looking for a play would.
-      for (int tries = 0; tries < 4 && tableau_refusal(table) != 0; ++tries) {
-        ++tally.refusals;
-        move_pointer(table, +1);
-      }
-      if (tableau_refusal(table) == 0) {
-        const Integer p = table.selected_pile;
-        play_from_tableau(table,
-                          any_direction(table, table.pile[p][table.pile_size[p]], generator));
-        ++tally.plays;
-      }
-      break;
-    case Command::PlayFromReserve:
-      for (int tries = 0; tries < table.reserve_size && reserve_refusal(table) != 0; ++tries) {
-        ++tally.refusals;
-        move_reserve_cursor(table, +1);
-      }
-      if (table.reserve_size > 0 && reserve_refusal(table) == 0) {
-        play_from_reserve(table,
-                          any_direction(table, table.reserve[table.reserve_cursor], generator));
-        ++tally.plays;
-      }
-      break;
-    case Command::NextCards:
-      switch (next_cards(table)) {
-        case NextCards::DealGroup:
-          deal_group(deck, table);
-          break;
-        case NextCards::StartScavenging:
-          start_scavenging(table);
-          ++tally.scavenges;
-          break;
-        case NextCards::NoMoreCards:
-          ++tally.refusals;
-          break;
-      }
-      break;
-    case Command::Redeal:
-      redeal(deck, table);
-      deal_group(deck, table);
-      ++tally.redeals;
-      break;
-    case Command::Quit:
-      if (generator() % 3 == 0) {
-        // Same cards: the deal from the kept order, whatever the redeals did to the deck.
-        deck = deck_in_play;
-        start(table);
-        last_score = 0;
-        deal_group(deck, table);
-      } else if (generator() % 2 == 0) {
-        return false;  // new cards
-      }
-      break;
-    case Command::None:
-    case Command::Refresh:
-    case Command::RedealRefused:
-      break;
+// A key as a player presses it: F first looks along the piles, or along the spread, for a card
+// that plays. False when the deal is over (won, or Q and a new deal).
+bool carry_out(const std::string& key, const shell::Deck& deck_in_play, DuchessTable& table,
+               Integer& last_score, std::mt19937& generator, Tally& tally) {
+  const std::string right = std::string("\0M", 2);
+  const Command command = command_for(key, table.play_state);
+  if (table.question == Question::None && command == Command::PlayFromTableau) {
+    for (int tries = 0; tries < 4 && tableau_refusal(table) != 0; ++tries) {
+      press(table, "f", tally);
+      press(table, right, tally);
+    }
+  }
+  if (table.question == Question::None && command == Command::PlayFromReserve) {
+    for (int tries = 0; tries < table.reserve_size && reserve_refusal(table) != 0; ++tries) {
+      press(table, "f", tally);
+      press(table, right, tally);
+    }
+  }
+  if (press(table, key, tally) == shell::Next::Menu) {
+    if (generator() % 3 == 0) {
+      // Same cards: the deal from the kept order, whatever the redeals did to the deck.
+      start(table, deck_in_play);
+      last_score = 0;
+      deal_group(table.deck, table);
+    } else if (generator() % 2 == 0) {
+      return false;  // new cards
+    }
   }
   if (won(table)) {
     ++tally.wins;
@@ -183,6 +166,9 @@ TEST(DuchessRulesFuzz, EveryCardStaysAccountedFor) {
                                          "n",
                                          "r",
                                          "R",
+                                         "d",
+                                         "u",
+                                         "U",
                                          "x",
                                          "\r"};
   std::mt19937 generator(20260207u);
@@ -191,19 +177,17 @@ TEST(DuchessRulesFuzz, EveryCardStaysAccountedFor) {
   for (int deal_number = 0; deal_number < 300; ++deal_number) {
     const shell::Deck deck_in_play = known_deck::random_deck(generator, kPacks);
     const std::vector<Integer> all = sorted_cards(deck_in_play);
-    shell::Deck deck = deck_in_play;
     DuchessTable table;
-    start(table);
-    deal_group(deck, table);
+    start(table, deck_in_play);
+    deal_group(table.deck, table);
     Integer last_score = 0;
     for (int step = 0; step < 3000; ++step) {
       std::uniform_int_distribution<std::size_t> pick(0, keys.size() - 1);
       // Q now and then, so that deals get as far as their redeals.
-      const Text key = generator() % 400 == 0 ? "q" : keys[pick(generator)];
-      const Command command = command_for(key, table.play_state);
-      const bool going_on = apply(command, deck_in_play, deck, table, last_score, generator, tally);
+      const std::string key = generator() % 400 == 0 ? "q" : keys[pick(generator)];
+      const bool going_on = carry_out(key, deck_in_play, table, last_score, generator, tally);
       ++commands;
-      ASSERT_NO_FATAL_FAILURE(check(table, deck, all, last_score))
+      ASSERT_NO_FATAL_FAILURE(check(table, table.deck, all, last_score))
           << "deal " << deal_number << " step " << step;
       if (!going_on) break;
     }
@@ -213,6 +197,7 @@ TEST(DuchessRulesFuzz, EveryCardStaysAccountedFor) {
   EXPECT_GT(tally.refusals, 5000);
   EXPECT_GT(tally.scavenges, 300);
   EXPECT_GT(tally.redeals, 300);
+  EXPECT_GT(tally.questions, 100);
   RecordProperty("wins", tally.wins);
   RecordProperty("commands", commands);
 }

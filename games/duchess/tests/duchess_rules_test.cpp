@@ -389,6 +389,48 @@ TEST(DuchessTableauPlay, TakesTheTopCardOntoTheChosenFoundation) {
   EXPECT_EQ(score(table), 14);
 }
 
+// F on a card that fits both foundations holds the play back for the question; every key is its
+// answer until D or U, which plays the card as F would have and goes on at the refresh.
+TEST(DuchessQuestion, WaitsAsAStateOfTheTableUntilDOrU) {
+  for (const Question source : {Question::TableauPlay, Question::ReservePlay}) {
+    DuchessTable table = hearts_at(7, 5);
+    table.pile[3] = {0, 106};
+    table.pile_size[3] = 1;
+    if (source == Question::ReservePlay) {
+      table.reserve[1] = 106;
+      table.reserve_size = 1;
+      table.pile_size[3] = 0;
+      table.play_state = PlayState::ReserveFocus;
+      table.next_card = kHandExhausted;
+    }
+    Outcome out = command(table, "f");
+    EXPECT_EQ(out.move.kind, Move::Kind::Question);
+    EXPECT_EQ(out.next, shell::Next::KeyWait);
+    EXPECT_EQ(out.table.question, source);
+    EXPECT_EQ(out.table.foundation_top, table.foundation_top) << "nothing is played yet";
+    for (const std::string& other : {std::string("q"), std::string("f"), key_cases::extended(75)}) {
+      const Outcome again = command(out.table, other);
+      EXPECT_EQ(again.move.kind, Move::Kind::Question) << other;
+      EXPECT_EQ(again.next, shell::Next::KeyWait);
+      EXPECT_EQ(again.table, out.table) << "a key other than D or U changes nothing";
+    }
+    out = command(out.table, "d");
+    EXPECT_TRUE(out.move.answered);
+    EXPECT_EQ(out.next, shell::Next::Refresh);
+    EXPECT_EQ(out.table.question, Question::None);
+    EXPECT_EQ(out.table.foundation_top[1], 6) << "down onto the king foundation";
+    EXPECT_EQ(out.table.foundation_top[5], 5);
+    if (source == Question::TableauPlay) {
+      EXPECT_EQ(out.move.kind, Move::Kind::TableauPlay);
+      EXPECT_EQ(out.table.pile_size[3], 0);
+    } else {
+      EXPECT_EQ(out.move.kind, Move::Kind::ReservePlay);
+      EXPECT_EQ(out.table.reserve_size, 0);
+      EXPECT_EQ(out.table.play_state, PlayState::Normal);
+    }
+  }
+}
+
 // A spread of `cards`, the cursor on position `cursor`, in focus.
 DuchessTable spread_of(std::vector<Integer> cards, Integer cursor) {
   DuchessTable table;

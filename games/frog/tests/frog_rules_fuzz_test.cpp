@@ -1,6 +1,6 @@
-// Random keys over Frog's rules, deal after deal: after every command each of the 104 cards is in
-// exactly one place (a foundation, the reserve, the hand, the player's hand, a wastepile or still
-// face down) and the counts on screen add up to 104.
+// Random keys through Frog's command, deal after deal: after every command each of the 104 cards is
+// in exactly one place (a foundation, the reserve, the hand, the player's hand, a wastepile or
+// still face down) and the counts on screen add up to 104.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -32,6 +32,7 @@ class Accounting {
   const shell::Deck& saved() const { return saved_; }
 
   void check(const FrogTable& table) {
+    ASSERT_EQ(table.deck, deck_) << "the deck changes only at the deal";
     std::vector<Integer> seen;
     for (int f = 1; f <= kFoundations; ++f) {
       const std::vector<Integer>& cards = foundations_[f];
@@ -90,57 +91,51 @@ struct Tally {
   int plays = 0, put_downs = 0, refusals = 0, wins = 0, steps_hand_used_up = 0;
 };
 
-// One command as the play loop carries it out, the turns included. Half the pick-ups and
-// put-downs first walk the pointer to the hand or to a wastepile, as a player would.
-void carry_out(Command command, FrogTable& table, Accounting& accounting, Tally& tally,
+const std::string kLeft = std::string("\0K", 2), kRight = std::string("\0M", 2);
+
+// One key through the play loop's own command: what it did is accounted for, and the loop goes
+// on where the command's kind says.
+void press(FrogTable& table, const std::string& key, Accounting& accounting, Tally& tally) {
+  const Outcome out = command(table, key);
+  const Command kind = command_for(key);
+  if (out.refusal != 0) {
+    ++tally.refusals;
+    EXPECT_EQ(out.table, table) << "a refused command changes nothing";
+    EXPECT_EQ(out.move.kind, Move::Kind::Nothing);
+  }
+  const shell::Next expected = kind == Command::PutDown || kind == Command::Foundation
+                                   ? shell::Next::Refresh
+                               : kind == Command::Quit ? shell::Next::Menu
+                                                       : shell::Next::KeyWait;
+  EXPECT_EQ(out.next, expected) << key;
+  if (out.move.kind == Move::Kind::Foundation) {
+    accounting.played(out.move.play);
+    ++tally.plays;
+  }
+  if (out.move.kind == Move::Kind::PutDown && !out.move.put.back_on_hand) ++tally.put_downs;
+  table = out.table;
+}
+
+// A key as a player presses it: half the pick-ups and put-downs first walk the pointer to the
+// hand or to a wastepile, and F looks along the piles for a top card that plays.
+void carry_out(const std::string& key, FrogTable& table, Accounting& accounting, Tally& tally,
                std::mt19937& generator) {
+  const Command command = command_for(key);
   const bool aim = generator() % 2 == 0;
   if (aim && command == Command::PickUp) {
-    while (table.selected_pile != kHand) move_pointer(table, +1);
+    while (table.selected_pile != kHand) press(table, kRight, accounting, tally);
   }
   if (aim && command == Command::PutDown) {
     const Integer wastepile = static_cast<Integer>(kFirstWastepile + generator() % 5);
-    while (table.selected_pile != wastepile) move_pointer(table, -1);
+    while (table.selected_pile != wastepile) press(table, kLeft, accounting, tally);
   }
-  switch (command) {
-    case Command::Left:
-      move_pointer(table, -1);
-      break;
-    case Command::Right:
-      move_pointer(table, +1);
-      break;
-    case Command::PickUp:
-      if (pick_up_refusal(table) != 0) {
-        ++tally.refusals;
-      } else {
-        pick_up(table);
-      }
-      break;
-    case Command::PutDown:
-      if (put_down_refusal(table) != 0) {
-        ++tally.refusals;
-      } else if (!put_down(table).back_on_hand) {
-        turn(table, accounting.deck());
-        ++tally.put_downs;
-      }
-      break;
-    case Command::Foundation: {
-      // Try the piles in turn, as a player looking for a play would.
-      for (int tries = 0; tries < kPiles && foundation_refusal(table) != 0; ++tries) {
-        ++tally.refusals;
-        move_pointer(table, +1);
-      }
-      if (foundation_refusal(table) != 0) break;
-      const FoundationPlay play = play_to_foundation(table);
-      accounting.played(play);
-      if (play.emptied && play.pile == kHand) turn(table, accounting.deck());
-      ++tally.plays;
-      break;
+  if (command == Command::Foundation) {
+    for (int tries = 0; tries < kPiles && foundation_refusal(table) != 0; ++tries) {
+      press(table, "f", accounting, tally);
+      press(table, kRight, accounting, tally);
     }
-    case Command::Quit:
-    case Command::None:
-      break;
   }
+  press(table, key, accounting, tally);
 }
 
 TEST(FrogRulesFuzz, EveryCardStaysAccountedFor) {
@@ -168,8 +163,9 @@ TEST(FrogRulesFuzz, EveryCardStaysAccountedFor) {
     accounting.deal(known_deck::random_deck(generator, 2), table);
     ASSERT_NO_FATAL_FAILURE(accounting.check(table)) << "deal " << deal_number;
     for (int step = 0; step < 3000; ++step) {
-      const Command command = command_for(keys[generator() % keys.size()]);
-      carry_out(command, table, accounting, tally, generator);
+      const std::string& key = keys[generator() % keys.size()];
+      const Command command = command_for(key);
+      carry_out(key, table, accounting, tally, generator);
       ASSERT_NO_FATAL_FAILURE(accounting.check(table)) << "deal " << deal_number << " " << step;
       if (table.next_card == kHandUsedUp && table.pile_count[kHand] == 0 && table.holding == 0) {
         ++tally.steps_hand_used_up;

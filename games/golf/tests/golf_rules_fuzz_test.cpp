@@ -1,5 +1,5 @@
-// Random keys over Golf's rules, deal after deal: after every command each of the 52 cards is in
-// exactly one place (a column, the foundation or the hand) and the table agrees with the deal.
+// Random keys through Golf's command, deal after deal: after every command each of the 52 cards is
+// in exactly one place (a column, the foundation or the hand) and the table agrees with the deal.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -25,6 +25,7 @@ class Accounting {
   const shell::Deck& deck() const { return deck_; }
 
   void check(const GolfTable& table) {
+    ASSERT_EQ(table.deck, deck_) << "Golf only reads its deck";
     std::vector<Integer> seen = foundation_;
     for (int c = 1; c <= kColumns; ++c) {
       ASSERT_GE(table.pile_count[c], 0);
@@ -55,6 +56,34 @@ class Accounting {
   Integer last_score_ = 0;
 };
 
+// One key through the play loop's own command, checked against what the loop does with it.
+Outcome press(const GolfTable& table, const std::string& key, Accounting& accounting,
+              int& refusals) {
+  const Outcome out = command(table, key);
+  const Command kind = command_for(key);
+  if (out.refusal != 0) {
+    ++refusals;
+    EXPECT_EQ(out.table, table) << "a refused command changes nothing";
+    EXPECT_EQ(out.move.kind, Move::Kind::Nothing);
+  }
+  switch (out.move.kind) {
+    case Move::Kind::Foundation:
+      accounting.played(out.move.play.card);
+      break;
+    case Move::Kind::NextCard:
+      accounting.played(out.move.card);
+      break;
+    default:
+      break;
+  }
+  const shell::Next expected = kind == Command::Foundation || kind == Command::NextCard
+                                   ? shell::Next::Refresh
+                               : kind == Command::Quit ? shell::Next::Menu
+                                                       : shell::Next::KeyWait;
+  EXPECT_EQ(out.next, expected) << key;
+  return out;
+}
+
 TEST(GolfRulesFuzz, EveryCardStaysAccountedFor) {
   const std::vector<std::string> keys = {std::string("\0K", 2),
                                          std::string("\0M", 2),
@@ -72,6 +101,7 @@ TEST(GolfRulesFuzz, EveryCardStaysAccountedFor) {
                                          "Q",
                                          "x",
                                          "\r"};
+  const std::string right = std::string("\0M", 2);
   std::mt19937 generator(20260101u);
   int plays = 0, wins = 0, refusals = 0;
   for (int deal_number = 0; deal_number < 500; ++deal_number) {
@@ -83,29 +113,23 @@ TEST(GolfRulesFuzz, EveryCardStaysAccountedFor) {
       same_again = false;
       for (int step = 0; step < 400; ++step) {
         std::uniform_int_distribution<std::size_t> pick(0, keys.size() - 1);
-        const Command command = command_for(keys[pick(generator)]);
-        if (command == Command::Left) move_cursor(table, -1);
-        if (command == Command::Right) move_cursor(table, +1);
-        if (command == Command::Foundation) {
+        const std::string key = keys[pick(generator)];
+        if (command_for(key) == Command::Foundation) {
           // Try the columns in turn, as a player looking for a play would.
           for (int tries = 0; tries < kColumns && foundation_refusal(table) != 0; ++tries) {
-            refusals++;
-            move_cursor(table, +1);
-          }
-          if (foundation_refusal(table) == 0) {
-            accounting.played(play_to_foundation(table).card);
-            ++plays;
+            table = press(table, "f", accounting, refusals).table;
+            table = press(table, right, accounting, refusals).table;
           }
         }
-        if (command == Command::NextCard && next_card_refusal(table) == 0) {
-          accounting.played(turn_next_card(table, accounting.deck()));
-        }
+        const Outcome out = press(table, key, accounting, refusals);
+        if (out.move.kind == Move::Kind::Foundation) ++plays;
+        table = out.table;
         ASSERT_NO_FATAL_FAILURE(accounting.check(table)) << "deal " << deal_number;
         if (score(table) == 0) {
           ++wins;
           break;
         }
-        if (command == Command::Quit && generator() % 2 == 0) {
+        if (out.next == shell::Next::Menu && generator() % 2 == 0) {
           same_again = generator() % 2 == 0;  // same cards, else on to new cards
           if (same_again) accounting.deal(accounting.deck(), table);
           break;

@@ -1,6 +1,6 @@
-// Random keys over Monte Carlo's rules, deal after deal: after every command each of the 52 cards
-// is in exactly one place (the board, the hand or a removed pair) and the board agrees with the
-// deal.
+// Random keys through Monte Carlo's command, deal after deal: after every command each of the 52
+// cards is in exactly one place (the board, the hand or a removed pair) and the board agrees with
+// the deal.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -39,6 +39,7 @@ class Accounting {
   }
 
   void check(const MonteTable& table, Command command) {
+    ASSERT_EQ(table.deck, deck_) << "Monte Carlo only reads its deck";
     std::vector<Integer> seen = removed_;
     std::vector<int> positions;  // deck positions of the board's cards, in reading order
     bool gap = false, gap_before_card = false;
@@ -147,6 +148,7 @@ TEST(MonteRulesFuzz, EveryCardStaysAccountedFor) {
                                          "q",
                                          "f",
                                          "\r"};
+  const std::string right = std::string("\0M", 2);
   std::mt19937 generator(20260206u);
   int removals = 0, refusals = 0, wins = 0;
   for (int deal_number = 0; deal_number < 400; ++deal_number) {
@@ -154,52 +156,45 @@ TEST(MonteRulesFuzz, EveryCardStaysAccountedFor) {
     MonteTable table;
     accounting.deal(known_deck::random_deck(generator), table);
     for (int step = 0; step < 600; ++step) {
-      std::vector<Command> commands;
+      std::vector<std::string> presses;
       if (generator() % 3 == 0) {
         // Walk to each card of a pair in reading order and mark it.
+        MonteTable walker = table;
         for (const auto& [row, col] : some_pair(table, generator)) {
-          while (table.cursor_row != row || table.cursor_col != col) {
-            commands.push_back(Command::Right);
-            move_cursor(table, Command::Right);
+          while (walker.cursor_row != row || walker.cursor_col != col) {
+            presses.push_back(right);
+            move_cursor(walker, Command::Right);
           }
-          commands.push_back(Command::Mark);
+          presses.push_back("x");
         }
-        if (commands.empty()) commands.push_back(Command::NextCards);
+        if (presses.empty()) presses.push_back("n");
       } else {
-        commands.push_back(command_for(keys[generator() % keys.size()]));
+        presses.push_back(keys[generator() % keys.size()]);
       }
-      for (const Command command : commands) {
-        const MonteTable before = table;
-        switch (command) {
-          case Command::Left:
-          case Command::Right:
-          case Command::Down:
-          case Command::Up:
-            // Walks to a pair already moved the cursor.
-            if (commands.size() == 1) move_cursor(table, command);
-            break;
-          case Command::Mark: {
-            const MarkOutcome outcome = mark_card(table);
-            if (outcome == MarkOutcome::Removed) {
-              ASSERT_NO_FATAL_FAILURE(accounting.removed(before, table));
-              ++removals;
-            }
-            if (message_for(outcome) != 0) ++refusals;
-            break;
-          }
-          case Command::NextCards:
-            consolidate(table, accounting.deck());
-            break;
-          default:
-            break;
+      for (const std::string& key : presses) {
+        const Command command = command_for(key);
+        const Outcome out = monte::command(table, key);
+        const shell::Next expected = command == Command::Mark || command == Command::NextCards
+                                         ? shell::Next::Refresh
+                                     : command == Command::Quit ? shell::Next::Menu
+                                                                : shell::Next::KeyWait;
+        EXPECT_EQ(out.next, expected) << key;
+        if (out.move.kind == Move::Kind::Mark && out.move.mark == MarkOutcome::Removed) {
+          ASSERT_NO_FATAL_FAILURE(accounting.removed(table, out.table));
+          ++removals;
         }
+        if (out.refusal != 0) {
+          ++refusals;
+          EXPECT_EQ(out.refusal, message_for(out.move.mark));
+        }
+        table = out.table;
         ASSERT_NO_FATAL_FAILURE(accounting.check(table, command)) << "deal " << deal_number;
       }
       if (won(table)) {
         ++wins;
         break;
       }
-      if (commands.front() == Command::Quit && generator() % 2 == 0) {
+      if (command_for(presses.front()) == Command::Quit && generator() % 2 == 0) {
         // Same cards: the same deal again from the untouched deck.
         accounting.deal(accounting.deck(), table);
       }

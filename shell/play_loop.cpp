@@ -1,0 +1,37 @@
+// The play loop every game runs: the refresh with its win test, the key wait, the command, its
+// timed message, and the end-of-game menu with the way back into the game.
+#include "shell.h"
+
+namespace shell {
+
+MenuChoice Shell::play() {
+  const bool resume_at_refresh = values_.resume == Resume::AtRefresh;
+  bool refresh = true;  // a deal is followed by the refresh
+  for (;;) {
+    if (refresh) {
+      game_.write_counts(*this);
+      if (game_.won()) {
+        const MenuChoice choice = win();
+        if (choice != MenuChoice::ReturnToGame) return choice;
+        // The table is as it was, so a refresh would find the win again at once.
+        if (resume_at_refresh) continue;
+      }
+    }
+    Text key;
+    GETANS(key);
+    const KeyResult result = game_.play_key(*this, key);
+    if (result.refusal != 0) {
+      show_message(result.refusal);
+      game_.after_message(*this);
+    }
+    if (result.next == Next::Menu) {
+      const MenuChoice choice = quit();
+      if (choice != MenuChoice::ReturnToGame) return choice;
+      refresh = resume_at_refresh;
+      continue;
+    }
+    refresh = result.next == Next::Refresh;
+  }
+}
+
+}  // namespace shell
