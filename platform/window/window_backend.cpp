@@ -400,6 +400,8 @@ class WindowBackend final : public Backend {
     hold_real_size();
     if (unseen_) {
       SDL_ShowWindow(window_);
+      // In place of the old window, this one takes the keyboard as the old one had it.
+      if (old_window_ >= 0) SDL_RaiseWindow(window_);
       unseen_ = false;
     }
     SDL_Surface* surface = SDL_GetWindowSurface(window_);
