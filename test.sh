@@ -2,8 +2,8 @@
 # Checks the formatting, builds CARDHALL with warnings as errors and runs the whole test suite:
 # the normal build, the sanitizer build (AddressSanitizer + UndefinedBehaviorSanitizer), a short
 # run of each fuzz harness, the window smoke test, undo, redo and resume, and the whole chain of
-# programs in a window under
-# Xvfb, and the Debian package (lintian; installed and started when run as root).
+# programs in a window under Xvfb, and the Debian package (lintian; installed and started when
+# run as root).
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/packages.sh

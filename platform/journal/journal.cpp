@@ -526,7 +526,10 @@ void Journal::request(HostRequest request, const Screen& screen) {
 void Journal::restart(std::string_view how) {
   flush();
   std::string redo;
-  for (const std::size_t key : redo_stack_) redo += (redo.empty() ? "" : ",") + std::to_string(key);
+  for (const std::size_t key : redo_stack_) {
+    if (!redo.empty()) redo += ',';
+    redo += std::to_string(key);
+  }
   hand_on_journal(std::string(how), redo);
   machine_->export_state_for_replace();
   machine_->backend().keep_picture_for_restart();
