@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Measures a CARDHALL program in a window under Xvfb side by side with a bare SDL program that
-# opens a window of the same size and shows one frame: the time from exec to the first frame
-# shown, the peak memory, and the processor time used while the program waits for a key.
+# opens a window of the same size and shows one frame: the time from exec to the first complete
+# picture (the picture shown when the program first waits for a key), the peak memory, and the
+# processor time used while the program waits for a key, in the state that BENCH_KEYS leads to.
 #
 # Usage: bench/window_bench.sh PROGRAM
 #   e.g. bench/window_bench.sh build/tools/cardsheet/cardsheet
@@ -15,6 +16,9 @@
 #   BENCH_SIZE=1280x960    the window size of both programs
 #   BENCH_DISPLAY=:N       an X display to use instead of starting Xvfb
 #   BENCH_DATA=DIR         where the data files are, if not in either of those places
+#   BENCH_KEYS="n q"       keys typed (xdotool key names) after the first picture, before the
+#                          processor time is measured: the state measured (default: none)
+#   BENCH_SETTLE_SECONDS=1 how long after the first picture (and the keys) the measuring starts
 #
 # Exit status 0 when every target is met, 1 when one is missed, 2 on a usage or set-up error.
 set -euo pipefail
@@ -27,9 +31,11 @@ die() {
 [ $# -eq 1 ] || die "usage: $0 PROGRAM"
 program=$(realpath "$1" 2>/dev/null) || die "no program at $1"
 [ -x "$program" ] || die "$program is not an executable program"
-for tool in Xvfb g++ sdl2-config /usr/bin/time awk; do
-  command -v "$tool" >/dev/null || die "needs $tool (apt-get install xvfb g++ libsdl2-dev time gawk)"
+for tool in Xvfb g++ sdl2-config /usr/bin/time awk xdotool; do
+  command -v "$tool" >/dev/null ||
+    die "needs $tool (apt-get install xvfb g++ libsdl2-dev time gawk xdotool)"
 done
+keys=${BENCH_KEYS:-}
 
 rounds=${BENCH_ROUNDS:-10}
 wait_seconds=${BENCH_WAIT_SECONDS:-10}
@@ -88,12 +94,12 @@ export DISPLAY=$display
 # No sound device is needed; the dummy driver keeps both programs from probing for one.
 export SDL_AUDIODRIVER=dummy
 
-# The processor time (user + system, all threads) of a process so far, in milliseconds.
+# The processor time of a process so far (all its threads), in milliseconds to 0.1 ms: the
+# scheduler's own count in /proc/PID/task/*/schedstat, in nanoseconds (the 10 ms clock ticks of
+# /proc/PID/stat are too coarse for a target of 15 ms).
 cpu_ms() {
-  local stat
-  stat=$(cat "/proc/$1/stat") || return 1
-  # Fields after the command name, which is in parentheses and may hold blanks.
-  awk -v tck="$(getconf CLK_TCK)" '{ print int(($12 + $13) * 1000 / tck) }' <<<"${stat##*) }"
+  [ -d "/proc/$1" ] || return 1
+  cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ ns += $1 } END { printf "%.1f\n", ns / 1e6 }'
 }
 
 # run NAME WAIT -- COMMAND...: starts COMMAND under /usr/bin/time, waits for its first frame,
@@ -130,12 +136,17 @@ run() {
   pid=$(cat "/proc/$time_pid/task/$time_pid/children" | awk '{ print $1 }')
   local cpu=0
   if [ "$wait" != 0 ]; then
-    sleep 1  # let start-up work settle: the wait for a key is what is measured
+    if [ -n "$keys" ] && [ "$name" = program ]; then
+      # shellcheck disable=SC2086  # the keys are separate words
+      xdotool key --delay 150 $keys
+    fi
+    # Let start-up work (and what the keys started) settle: the wait for a key is what is measured.
+    sleep "${BENCH_SETTLE_SECONDS:-1}"
     local before after
     before=$(cpu_ms "$pid") || die "$name ended before its wait for a key was measured"
     sleep "$wait"
     after=$(cpu_ms "$pid") || die "$name ended while its wait for a key was measured"
-    cpu=$((after - before))
+    cpu=$(awk -v a="$after" -v b="$before" 'BEGIN { printf "%.1f", a - b }')
   else
     sleep 0.3
   fi
@@ -157,7 +168,7 @@ run() {
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
 echo "window_bench: $(basename "$program") against a bare SDL window, $size on $DISPLAY," \
-  "$rounds rounds" >&2
+  "$rounds rounds${keys:+, idle after keys: $keys}" >&2
 # One unmeasured round of each first, so that both start from warm file caches.
 run bare 0 -- "$bare" "$width" "$height" >/dev/null
 run program 0 -- "$program" >/dev/null
@@ -183,8 +194,8 @@ awk -v bf="$bare_frame" -v pf="$program_frame" -v br="$bare_rss" -v pr="$program
   BEGIN {
     fmt = "%-30s %10s %10s %7s   %-18s %s\n"
     printf fmt, "measure", "bare SDL", "program", "ratio", "target", ""
-    printf fmt, "first frame after exec (ms)", bf, pf, sprintf("%.2f", pf / bf), "<= 1.3 x bare", verdict(pf <= 1.3 * bf)
+    printf fmt, "first picture after exec (ms)", bf, pf, sprintf("%.2f", pf / bf), "<= 1.2 x bare", verdict(pf <= 1.2 * bf)
     printf fmt, "peak memory, max RSS (MB)", sprintf("%.1f", br / 1024), sprintf("%.1f", pr / 1024), sprintf("%.2f", pr / br), "<= 1.3 x bare", verdict(pr <= 1.3 * br)
-    printf fmt, "CPU while waiting " secs " s (ms)", bc, pc, "-", "< " 5 * secs " ms", verdict(pc < 5 * secs)
+    printf fmt, "CPU while waiting " secs " s (ms)", bc, pc, "-", "<= " 1.5 * secs " ms", verdict(pc <= 1.5 * secs)
     exit missed
   }'

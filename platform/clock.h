@@ -18,6 +18,8 @@ inline constexpr std::int64_t kTickMicrosecondsRoundedDown =
     kMicrosecondsPerFiveSeconds / kTicksPerFiveSeconds;
 inline constexpr std::int64_t kTickMicrosecondsRoundedUp =
     (kMicrosecondsPerFiveSeconds + kTicksPerFiveSeconds - 1) / kTicksPerFiveSeconds;
+// The middle of a tick, from its start: a window reads the clock there.
+inline constexpr std::int64_t kHalfTickMicroseconds = kTickMicrosecondsRoundedDown / 2;
 
 // The clock tick holding `moment`, counted from 1970; a day is a whole number of ticks, so these
 // ticks fall where those counted from midnight do.

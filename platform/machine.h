@@ -45,6 +45,11 @@ class Machine {
   // Writes NAME.png and NAME.txt of the screen as it is now into the output directory.
   void snapshot(std::string_view name);
 
+  // How finely the program has read the clock since it last polled the keyboard: a poll may
+  // wait for the clock's next second when the program has seen only whole seconds.
+  enum class ClockUse { None, Seconds, Ticks };
+  ClockUse clock_use = ClockUse::None;
+
   // The random generator: Mersenne Twister mt19937, or the headless machine's script.
   std::mt19937 generator;
   std::unique_ptr<class RandomScript> random_script;

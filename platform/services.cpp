@@ -1,6 +1,7 @@
 // Screen modes and colours, keyboard, clock, tone, program replacement and random numbers.
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -22,10 +23,11 @@ std::string format_number(double value) {
   return text;
 }
 
-// Reads the clock once: the local time in microseconds, and one tick passes on the headless
-// machine.
-std::int64_t read_clock() {
+// Reads the clock once, for a reading in whole seconds or in ticks: the local time in
+// microseconds, and one tick passes on the headless machine.
+std::int64_t read_clock(Machine::ClockUse use) {
   Machine& machine = Machine::get();
+  machine.clock_use = std::max(machine.clock_use, use);
   if (machine.journal().replaying()) return machine.journal().replay_clock();
   machine.show_if_changed();
   const std::int64_t now = machine.backend().now_microseconds();
@@ -125,6 +127,7 @@ std::string read_key() {
   }
   machine.show_if_changed();
   std::optional<Key> key = machine.backend().poll_key();
+  machine.clock_use = Machine::ClockUse::None;
   // Undo and redo start the program again; when there is nothing to take back or put back, the
   // key was a read that found none.
   if (key && key->request != HostRequest::None) {
@@ -142,11 +145,11 @@ void clear_function_keys() {
 }
 
 double clock_seconds() {
-  return clock_seconds_of(read_clock());
+  return clock_seconds_of(read_clock(Machine::ClockUse::Ticks));
 }
 
 TimeOfDay time_of_day() {
-  return time_of_day_of(read_clock());
+  return time_of_day_of(read_clock(Machine::ClockUse::Seconds));
 }
 
 std::string time_text() {
@@ -155,7 +158,7 @@ std::string time_text() {
 }
 
 std::string date_text() {
-  const CivilDate today = civil_date_of(read_clock());
+  const CivilDate today = civil_date_of(read_clock(Machine::ClockUse::Seconds));
   char text[40];
   std::snprintf(text, sizeof text, "%02d-%02d-%04d", today.month, today.day, today.year);
   return text;

@@ -2,6 +2,7 @@
 #include "sharp_scale.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -68,6 +69,60 @@ std::vector<AxisTap> sharp_axis_taps(int source_size, int output_size) {
   return taps;
 }
 
+namespace {
+
+// The output pixels [first, last] whose taps read a source pixel of [from, to]; first > last when
+// there are none. The taps run in order, so the affected pixels are one run.
+std::pair<int, int> affected(const std::vector<AxisTap>& taps, int from, int to) {
+  int first = static_cast<int>(taps.size()), last = -1;
+  for (int i = 0; i < static_cast<int>(taps.size()); ++i) {
+    const AxisTap& tap = taps[static_cast<std::size_t>(i)];
+    if (tap.second < from || tap.first > to) continue;
+    first = std::min(first, i);
+    last = i;
+  }
+  return {first, last};
+}
+
+// The picture scaled into `rect` of the target, output columns [x0, x1) and rows [y0, y1) only.
+void draw_scaled(const RgbPicture& picture, const PixelTarget& target, const PixelRect& rect,
+                 const std::vector<AxisTap>& columns, const std::vector<AxisTap>& rows, int x0,
+                 int x1, int y0, int y1) {
+  const std::vector<AxisTap> part(columns.begin() + x0, columns.begin() + x1);
+  const int width = x1 - x0;
+  // Two scaled source rows, kept while consecutive output rows share them.
+  std::vector<std::uint32_t> upper(static_cast<std::size_t>(width));
+  std::vector<std::uint32_t> lower(upper.size());
+  int upper_row = -1, lower_row = -1;
+  const auto source_row = [&](int row) {
+    return picture.pixels.data() + static_cast<std::size_t>(row) * picture.width;
+  };
+  for (int y = y0; y < y1; ++y) {
+    const AxisTap& tap = rows[static_cast<std::size_t>(y)];
+    if (tap.first == lower_row) {
+      std::swap(upper, lower);
+      std::swap(upper_row, lower_row);
+    }
+    if (tap.first != upper_row) {
+      scale_row(source_row(tap.first), part, upper.data());
+      upper_row = tap.first;
+    }
+    std::uint32_t* out =
+        target.pixels + static_cast<std::size_t>(rect.y + y) * target.stride + rect.x + x0;
+    if (tap.weight == 0) {
+      std::copy(upper.begin(), upper.end(), out);
+      continue;
+    }
+    if (tap.second != lower_row) {
+      scale_row(source_row(tap.second), part, lower.data());
+      lower_row = tap.second;
+    }
+    for (int x = 0; x < width; ++x) out[x] = blend(upper[x], lower[x], tap.weight);
+  }
+}
+
+}  // namespace
+
 void draw_letterboxed(const RgbPicture& picture, const PixelTarget& target) {
   const PixelRect rect = picture_area(letterbox_4_3(target.width, target.height));
   fill(target, 0, 0, target.width, rect.y, picture.border);
@@ -77,38 +132,23 @@ void draw_letterboxed(const RgbPicture& picture, const PixelTarget& target) {
   fill(target, rect.x + rect.width, rect.y, target.width - rect.x - rect.width, rect.height,
        picture.border);
   if (rect.width <= 0 || rect.height <= 0 || picture.width <= 0 || picture.height <= 0) return;
+  draw_scaled(picture, target, rect, sharp_axis_taps(picture.width, rect.width),
+              sharp_axis_taps(picture.height, rect.height), 0, rect.width, 0, rect.height);
+}
 
+PixelRect draw_letterboxed_part(const RgbPicture& picture, const PixelTarget& target,
+                                const PixelRect& part) {
+  const PixelRect rect = picture_area(letterbox_4_3(target.width, target.height));
+  if (rect.width <= 0 || rect.height <= 0 || picture.width <= 0 || picture.height <= 0 ||
+      part.width <= 0 || part.height <= 0)
+    return {};
   const std::vector<AxisTap> columns = sharp_axis_taps(picture.width, rect.width);
   const std::vector<AxisTap> rows = sharp_axis_taps(picture.height, rect.height);
-  // Two scaled source rows, kept while consecutive output rows share them.
-  std::vector<std::uint32_t> upper(static_cast<std::size_t>(rect.width));
-  std::vector<std::uint32_t> lower(upper.size());
-  int upper_row = -1, lower_row = -1;
-  const auto source_row = [&](int row) {
-    return picture.pixels.data() + static_cast<std::size_t>(row) * picture.width;
-  };
-  for (int y = 0; y < rect.height; ++y) {
-    const AxisTap& tap = rows[static_cast<std::size_t>(y)];
-    if (tap.first == lower_row) {
-      std::swap(upper, lower);
-      std::swap(upper_row, lower_row);
-    }
-    if (tap.first != upper_row) {
-      scale_row(source_row(tap.first), columns, upper.data());
-      upper_row = tap.first;
-    }
-    std::uint32_t* out =
-        target.pixels + static_cast<std::size_t>(rect.y + y) * target.stride + rect.x;
-    if (tap.weight == 0) {
-      std::copy(upper.begin(), upper.end(), out);
-      continue;
-    }
-    if (tap.second != lower_row) {
-      scale_row(source_row(tap.second), columns, lower.data());
-      lower_row = tap.second;
-    }
-    for (int x = 0; x < rect.width; ++x) out[x] = blend(upper[x], lower[x], tap.weight);
-  }
+  const auto [x0, x_last] = affected(columns, part.x, part.x + part.width - 1);
+  const auto [y0, y_last] = affected(rows, part.y, part.y + part.height - 1);
+  if (x0 > x_last || y0 > y_last) return {};
+  draw_scaled(picture, target, rect, columns, rows, x0, x_last + 1, y0, y_last + 1);
+  return {rect.x + x0, rect.y + y0, x_last + 1 - x0, y_last + 1 - y0};
 }
 
 }  // namespace platform

@@ -23,6 +23,8 @@ class TonePlayer {
   void play(double hertz, double ticks);
   // Called now and then from the event loop: closes the device once it has been quiet a while.
   void tend(std::uint64_t now_ms);
+  // The device is open (sounding, or quiet for less than a while): it still needs tending.
+  bool device_open() const { return device_ != 0; }
 
  private:
   static void callback(void* self, Uint8* stream, int bytes);

@@ -12,6 +12,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -23,6 +24,7 @@
 #include "../render.h"
 #include "key_mapping.h"
 #include "local_clock.h"
+#include "picture_change.h"
 #include "platform.h"
 #include "quiet_stderr.h"
 #include "sharp_scale.h"
@@ -46,9 +48,10 @@ constexpr const char* kFirstFrameVariable = "CARDKIT_BENCH_FIRST_FRAME";
 // window go, once the new window shows its picture.
 constexpr const char* kOldWindowVariable = "CARDKIT_OLD_WINDOW_FD";
 constexpr int kLongestOldWindowMs = 5000;
-// The clock is read as the middle of its tick: what the PC's clock says all through the tick,
-// and a reading the journal can fold while a program waits.
-constexpr std::int64_t kHalfTickMicroseconds = 27'472;
+// A program that only polls the keyboard, reading neither the clock nor changing the picture in
+// between, can see nothing but a key: such a poll waits for one (or any other event) this long
+// at a time.
+constexpr int kIdlePollWaitMs = 250;
 
 // The descriptor kOldWindowVariable names, closed when this process starts another program.
 int take_old_window_descriptor() {
@@ -127,7 +130,11 @@ class WindowBackend final : public Backend {
   }
 
   std::optional<Key> poll_key() override {
-    if (keys_.empty()) pump(milliseconds_to_next_tick());
+    if (pending_present_) present();
+    if (!first_frame_file_.empty() && presented_once_) mark_first_frame();
+    if (keys_.empty()) pump(poll_wait_ms());
+    last_poll_found_none_ = keys_.empty();
+    drawn_since_poll_ = false;
     if (keys_.empty()) return std::nullopt;
     const Key key = keys_.front();
     keys_.pop_front();
@@ -139,24 +146,32 @@ class WindowBackend final : public Backend {
     return tick_start(tick_of(last_clock_microseconds_)) + kHalfTickMicroseconds;
   }
 
-  // A program waiting on the clock reads it over and over; the second read within one tick
-  // sleeps until the next, so that such a wait costs nothing.
+  // A program waiting on the clock reads it over and over; the third read within one tick
+  // sleeps until the next, so that such a wait costs nothing. (Two reads in a row are common in
+  // what a program draws, the date and then the time: they do not wait.)
   void after_clock_read() override {
     const std::int64_t tick = tick_of(last_clock_microseconds_);
-    if (tick == last_clock_tick_) {
+    // The first picture waits for the program's first key poll, so that a picture still being
+    // drawn is not shown first, but never longer than a tick.
+    if (pending_present_ && (presented_once_ || tick > opened_tick_)) present();
+    reads_in_tick_ = tick == last_clock_tick_ ? reads_in_tick_ + 1 : 1;
+    if (reads_in_tick_ > 2) {
       sleep_microseconds(tick_start(tick + 1) - local_microseconds());
-    } else {
+    } else if (tick != last_pump_tick_) {
       pump(0);
     }
     last_clock_tick_ = tick;
   }
 
   void show(const Screen& screen) override {
+    drawn_since_poll_ = true;
     render_rgb(screen, picture_);
-    present();
+    *shown_ = screen;
+    pending_present_ = true;
   }
 
   void tone(double hertz, double ticks) override {
+    drawn_since_poll_ = true;
     if (!tones_) tones_ = std::make_unique<TonePlayer>();
     tones_->play(hertz, ticks);
   }
@@ -211,6 +226,37 @@ class WindowBackend final : public Backend {
     SDL_GetWindowSize(window_, &geometry.width, &geometry.height);
   }
 
+  // How long a poll that finds no key waits for one. Between ticks nothing but a key can change
+  // what a program sees; and after a round in which a program only polled again, having shown
+  // nothing new and sounded nothing, it can see nothing new before the clock does: nothing at
+  // all when it did not read the clock, nothing before the next second when it read only the
+  // time of day or the date.
+  int poll_wait_ms() const {
+    const bool quiet =
+        last_poll_found_none_ && !drawn_since_poll_ && !(tones_ && tones_->device_open());
+    if (!quiet) return milliseconds_to_next_tick();
+    switch (Machine::get().clock_use) {
+      case Machine::ClockUse::None:
+        return kIdlePollWaitMs;
+      case Machine::ClockUse::Seconds:
+        return milliseconds_to_next_second();
+      case Machine::ClockUse::Ticks:
+        break;
+    }
+    return milliseconds_to_next_tick();
+  }
+
+  // Until the tick whose reading (its middle) shows the next second.
+  static int milliseconds_to_next_second() {
+    const std::int64_t now = local_microseconds();
+    const std::int64_t reading = tick_start(tick_of(now)) + kHalfTickMicroseconds;
+    const std::int64_t next_second = (reading / 1'000'000 + 1) * 1'000'000;
+    std::int64_t tick = tick_of(next_second - kHalfTickMicroseconds);
+    if (tick_start(tick) + kHalfTickMicroseconds < next_second) ++tick;
+    const std::int64_t left = tick_start(tick) - now;
+    return static_cast<int>(std::clamp<std::int64_t>((left + 999) / 1000, 1, 1000));
+  }
+
   static int milliseconds_to_next_tick() {
     const std::int64_t now = local_microseconds();
     const std::int64_t left = tick_start(tick_of(now) + 1) - now;
@@ -245,7 +291,9 @@ class WindowBackend final : public Backend {
     }
     release_held_key();
     if (tones_) tones_->tend(SDL_GetTicks64());
-    if (needs_present_) present();
+    // A repaint asked for before the first picture is left to that picture: it is drawn whole.
+    if (needs_present_ && presented_once_) present();
+    last_pump_tick_ = tick_of(local_microseconds());
   }
 
   // A key press that types text comes as a key event and right after it a text event; the key
@@ -304,8 +352,12 @@ class WindowBackend final : public Backend {
     needs_present_ = true;
   }
 
+  // Shows the picture: the whole window when it needs repainting, else only the part of the
+  // picture that changed since it was last shown.
   void present() {
+    const bool whole = needs_present_;
     needs_present_ = false;
+    pending_present_ = false;
     if (picture_.pixels.empty()) return;
     if (unseen_) {
       SDL_ShowWindow(window_);
@@ -319,19 +371,45 @@ class WindowBackend final : public Backend {
                         surface->format->format == SDL_PIXELFORMAT_ARGB8888;
     SDL_Surface* target = direct ? surface : staging_for(surface);
     if (target == nullptr) return;
+    const bool same_surface =
+        surface == drawn_surface_ && surface->w == drawn_width_ && surface->h == drawn_height_;
+    const std::optional<PixelRect> changed = whole || !same_surface || !presented_once_
+                                                 ? PixelRect{0, 0, picture_.width, picture_.height}
+                                                 : changed_part(*presented_, *shown_);
+    if (!changed) return;
+    const PixelTarget pixels{.pixels = static_cast<std::uint32_t*>(target->pixels),
+                             .width = target->w,
+                             .height = target->h,
+                             .stride = target->pitch / 4};
     if (SDL_MUSTLOCK(target)) SDL_LockSurface(target);
-    draw_letterboxed(picture_, PixelTarget{.pixels = static_cast<std::uint32_t*>(target->pixels),
-                                           .width = target->w,
-                                           .height = target->h,
-                                           .stride = target->pitch / 4});
+    const bool redraw_all = whole || !same_surface || changed_part_is_whole(*changed);
+    PixelRect drawn{0, 0, target->w, target->h};
+    if (redraw_all) {
+      draw_letterboxed(picture_, pixels);
+    } else {
+      drawn = draw_letterboxed_part(picture_, pixels, *changed);
+    }
     if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
-    if (!direct) SDL_BlitSurface(target, nullptr, surface, nullptr);
-    SDL_UpdateWindowSurface(window_);
-    if (!first_frame_file_.empty()) mark_first_frame();
+    SDL_Rect area{drawn.x, drawn.y, drawn.width, drawn.height};
+    if (!direct) SDL_BlitSurface(target, &area, surface, &area);
+    if (redraw_all) {
+      SDL_UpdateWindowSurface(window_);
+    } else if (drawn.width > 0 && drawn.height > 0) {
+      SDL_UpdateWindowSurfaceRects(window_, &area, 1);
+    }
+    *presented_ = *shown_;
+    presented_once_ = true;
+    drawn_surface_ = surface;
+    drawn_width_ = surface->w;
+    drawn_height_ = surface->h;
     if (old_window_ >= 0) {
       close(old_window_);
       old_window_ = -1;
     }
+  }
+
+  bool changed_part_is_whole(const PixelRect& part) const {
+    return part.width == picture_.width && part.height == picture_.height;
   }
 
   // A desktop whose window surface is not 0xRRGGBB gets the picture converted by SDL.
@@ -363,11 +441,23 @@ class WindowBackend final : public Backend {
   std::unique_ptr<TonePlayer> tones_;
   std::deque<Key> keys_;
   std::optional<Key> held_key_;
-  RgbPicture picture_;
+  RgbPicture picture_;  // the picture the program last showed
+  // The screens of that picture and of the one the window shows: what differs is redrawn.
+  std::unique_ptr<Screen> shown_ = std::make_unique<Screen>();
+  std::unique_ptr<Screen> presented_ = std::make_unique<Screen>();
+  bool presented_once_ = false;
+  bool pending_present_ = false;
+  const SDL_Surface* drawn_surface_ = nullptr;  // the surface presented_ is drawn on, its size
+  int drawn_width_ = 0, drawn_height_ = 0;
+  std::int64_t opened_tick_ = tick_of(local_microseconds());
+  std::int64_t last_pump_tick_ = -1;
+  bool last_poll_found_none_ = false;
+  bool drawn_since_poll_ = true;  // a picture shown or a tone sounded since the last poll
   SDL_Surface* staging_ = nullptr;
   bool needs_present_ = false;
   std::int64_t last_clock_microseconds_ = 0;
   std::int64_t last_clock_tick_ = -1;
+  int reads_in_tick_ = 0;  // clock reads within last_clock_tick_
   std::string first_frame_file_;
   bool unseen_ = false;
   int old_window_ = -1;

@@ -4,6 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "../../render.h"
+#include "../../screen.h"
+#include "../picture_change.h"
 
 namespace platform {
 namespace {
@@ -135,6 +143,93 @@ TEST(DrawLetterboxed, ATallWindowGetsBarsAboveAndBelow) {
     const std::uint32_t expected = (y >= 2 && y <= 4) ? 0xFFFFFF : 0x0000AA;
     for (int x = 0; x < 4; ++x) EXPECT_EQ(target.at(x, y), expected) << x << "," << y;
   }
+}
+
+// A window redrawn only where the screen changed must look exactly like one drawn whole.
+TEST(DrawLetterboxedPart, RedrawingTheChangedPartEqualsDrawingTheWhole) {
+  const auto text_screen = [] {
+    auto screen = std::make_unique<Screen>();
+    for (std::size_t i = 0; i < screen->cells.size(); ++i)
+      screen->cells[i] = {static_cast<std::uint8_t>(i * 7), static_cast<std::uint8_t>(i * 13)};
+    screen->cursor_row = 23, screen->cursor_column = 27;
+    return screen;
+  };
+  const auto graphics_screen = [] {
+    auto screen = std::make_unique<Screen>();
+    screen->mode = Mode::Graphics;
+    for (std::size_t i = 0; i < screen->graphics.size(); ++i)
+      screen->graphics[i] = static_cast<std::uint8_t>((i * 2654435761u) >> 7) & 3;
+    return screen;
+  };
+  const struct {
+    const char* what;
+    bool graphics;
+    void (*change)(Screen&);
+    int window_width, window_height;  // 1280 x 960 and 933 x 700 blend, 640 x 480 does not
+    std::optional<PixelRect> part;    // the part of the picture the change touches
+  } cases[] = {
+      {"the menu's clock", false,
+       [](Screen& s) {
+         for (int c = 71; c < 79; ++c) s.cells[c].character ^= 1;
+       },
+       1280, 960, PixelRect{568, 0, 64, 16}},
+      {"a corner cell's colour", false, [](Screen& s) { s.cells[1999].attribute ^= 0x11; }, 933,
+       700, PixelRect{632, 384, 8, 16}},
+      {"the cursor moved", false, [](Screen& s) { s.cursor_column = 1; }, 1280, 960,
+       PixelRect{0, 352, 216, 16}},
+      {"the border", false, [](Screen& s) { s.border = 4; }, 1280, 960, PixelRect{0, 0, 640, 400}},
+      {"nothing", false, [](Screen&) {}, 1280, 960, std::nullopt},
+      {"graphics pixels", true,
+       [](Screen& s) {
+         s.graphics[50 * 320 + 100] ^= 1;
+         s.graphics[52 * 320 + 106] ^= 2;
+       },
+       933, 700, PixelRect{100, 50, 7, 3}},
+      {"a graphics line at a whole factor", true,
+       [](Screen& s) {
+         for (int x = 10; x < 310; ++x) s.graphics[199 * 320 + x] ^= 3;
+       },
+       640, 480, PixelRect{10, 199, 300, 1}},
+      {"the palette", true, [](Screen& s) { s.palette ^= 1; }, 1280, 960,
+       PixelRect{0, 0, 320, 200}},
+  };
+  for (const auto& c : cases) {
+    const std::unique_ptr<Screen> before = c.graphics ? graphics_screen() : text_screen();
+    auto after = std::make_unique<Screen>(*before);
+    c.change(*after);
+    const std::optional<PixelRect> part = changed_part(*before, *after);
+    EXPECT_EQ(part, c.part) << c.what;
+    if (!part) continue;
+
+    RgbPicture old_picture, new_picture;
+    render_rgb(*before, old_picture);
+    render_rgb(*after, new_picture);
+    const std::size_t size = static_cast<std::size_t>(c.window_width) * c.window_height;
+    std::vector<std::uint32_t> partly(size), whole(size);
+    const PixelTarget part_target{partly.data(), c.window_width, c.window_height, c.window_width};
+    const PixelTarget whole_target{whole.data(), c.window_width, c.window_height, c.window_width};
+    draw_letterboxed(old_picture, part_target);
+    if (new_picture.border == old_picture.border) {
+      draw_letterboxed_part(new_picture, part_target, *part);
+    } else {
+      draw_letterboxed(new_picture, part_target);  // the bars change too: the window redraws all
+    }
+    draw_letterboxed(new_picture, whole_target);
+    EXPECT_TRUE(partly == whole) << c.what;
+  }
+}
+
+TEST(DrawLetterboxedPart, RedrawsOnlyWhatThePartTouches) {
+  RgbPicture picture{640, 400, std::vector<std::uint32_t>(640 * 400, 0xAAAAAA), 0};
+  std::vector<std::uint32_t> pixels(1280 * 960);
+  const PixelRect drawn =
+      draw_letterboxed_part(picture, {pixels.data(), 1280, 960, 1280}, {568, 0, 64, 16});
+  // The picture area is 1200 x 900 from (40, 30): the clock's 64 x 16 pixels become about
+  // 120 x 36, with a pixel of blending on each side.
+  EXPECT_GE(drawn.x, 40 + 568 * 1200 / 640 - 2);
+  EXPECT_LE(drawn.x + drawn.width, 40 + 632 * 1200 / 640 + 2);
+  EXPECT_EQ(drawn.y, 30);
+  EXPECT_LE(drawn.height, 16 * 900 / 400 + 2);
 }
 
 }  // namespace
