@@ -285,7 +285,8 @@ std::optional<Entry> decode(std::string_view line) {
     case '*':
       entry.kind = Kind::Repeat;
       ok = words.number(entry.extra) && words.number(entry.number) && entry.extra >= 1 &&
-           entry.extra <= Folder::kLongestPattern && entry.number >= 1;
+           entry.extra <= Folder::kLongestPattern && entry.number >= 1 &&
+           entry.number <= Folder::kLongestRun;
       break;
     default:
       break;
@@ -308,6 +309,7 @@ void Folder::take(const Entry& entry, std::string& out) {
       if (++matched_ == pattern_.size()) {
         ++repeats_;
         matched_ = 0;
+        if (repeats_ == longest_run_) finish(out);
       }
       return;
     }
