@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Checks the formatting, builds CARDHALL with warnings as errors and runs the whole test suite:
 # the normal build, the sanitizer build (AddressSanitizer + UndefinedBehaviorSanitizer), a short
-# run of each fuzz harness, the window smoke test and undo, redo and resume in a window under
-# Xvfb, and the Debian package (lintian; installed and started when run as root).
+# run of each fuzz harness, the window smoke test, undo, redo and resume, and the whole chain of
+# programs in a window under Xvfb, and the Debian package (lintian; installed and started when
+# run as root).
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/packages.sh
@@ -39,6 +40,8 @@ echo "== window smoke test under Xvfb =="
 scripts/window-smoke-test.sh build-test
 echo "== undo, redo and resume in a window under Xvfb =="
 scripts/window-journal-test.sh build-test
+echo "== the whole chain in a window under Xvfb =="
+scripts/window-chain-test.sh build-test
 echo "== Debian package =="
 scripts/package-test.sh build-test
 echo "All tests passed."

@@ -150,7 +150,7 @@ run() {
   else
     sleep 0.3
   fi
-  kill -TERM "$pid" 2>/dev/null || true  # SDL turns this into a request to quit
+  kill -TERM "$pid" 2>/dev/null || true  # both end on it (CARDHALL logs it as a signal)
   for _ in $(seq 100); do
     kill -0 "$pid" 2>/dev/null || break
     sleep 0.02

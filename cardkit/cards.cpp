@@ -8,7 +8,9 @@ namespace {
 
 // Numbers in the turtle strings are written with a leading blank, as the language allows.
 std::string number(int value) {
-  return " " + std::to_string(value);
+  std::string text(1, ' ');
+  text += std::to_string(value);
+  return text;
 }
 
 // Whether the region around (x, y) bounded by `border` stays inside the card at (left, top).
@@ -50,5 +52,12 @@ void PUTCARD(const Integer& suit, const Integer& x, const Integer& y, const Inte
   // A composite monitor blurs coloured strokes: its rank pictures are black.
   if (monitor_type == "COM") colour = 0;
   const std::string& rank_picture = rank >= 0 && rank < 14 ? rank_glyphs[rank] : rank_glyphs[0];
-  platform::turtle("C" + number(colour) + "BM" + number(x) + "," + number(y) + rank_picture);
+  std::string commands(1, 'C');
+  commands += number(colour);
+  commands += "BM";
+  commands += number(x);
+  commands += ',';
+  commands += number(y);
+  commands += rank_picture;
+  platform::turtle(commands);
 }

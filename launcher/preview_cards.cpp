@@ -20,8 +20,14 @@ constexpr int kSpadeColour = 0;
 
 // Pen colour, a blind move to (x, y), then the shape.
 void draw_shape(int colour, int x, int y, std::string_view shape) {
-  platform::turtle("C" + std::to_string(colour) + "BM" + std::to_string(x) + "," +
-                   std::to_string(y) + std::string(shape));
+  std::string commands(1, 'C');
+  commands += std::to_string(colour);
+  commands += "BM";
+  commands += std::to_string(x);
+  commands += ',';
+  commands += std::to_string(y);
+  commands += shape;
+  platform::turtle(commands);
 }
 
 }  // namespace

@@ -20,6 +20,7 @@ struct Key {
   std::uint8_t scan_code = 0;
   HostRequest request = HostRequest::None;
   std::string answer() const;  // one byte, or a zero byte and the scan code
+  bool operator==(const Key&) const = default;
 };
 
 class Backend {

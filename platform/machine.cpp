@@ -2,6 +2,7 @@
 #include "machine.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 
@@ -31,6 +32,27 @@ void log_exit_at_end() {
   Machine::get().flush_log();
 }
 
+// The signal that asked the program to end, 0 while none has.
+volatile std::sig_atomic_t g_ending_signal = 0;
+
+void note_ending_signal(int number) {
+  g_ending_signal = number;
+}
+
+// The signals that end a program from outside are taken in and acted on at the next wait, so
+// that the end is logged and a file being written is finished first. A signal the parent
+// ignores (nohup) stays ignored.
+void catch_ending_signals() {
+  for (const int number : {SIGTERM, SIGINT, SIGHUP}) {
+    struct sigaction current {};
+    if (sigaction(number, nullptr, &current) == 0 && current.sa_handler == SIG_IGN) continue;
+    struct sigaction action {};
+    action.sa_handler = note_ending_signal;
+    sigemptyset(&action.sa_mask);
+    sigaction(number, &action, nullptr);
+  }
+}
+
 }  // namespace
 
 Machine& Machine::get() {
@@ -43,7 +65,9 @@ Machine::Machine() : settings_(Settings::from_environment()), program_file_(own_
   out_dir_ = settings_.out_dir;
   open_log();
   if (!settings_.journal_goto) log("start " + escape_for_log(program_file_));
+  catch_ending_signals();
   choose_backend();
+  read_random_setting();
   std::atexit(log_exit_at_end);
 }
 
@@ -73,7 +97,11 @@ void Machine::choose_backend() {
     adapter_can_remap_ = false;
   else if (!adapter.empty() && adapter != "ega")
     log("error bad CARDKIT_ADAPTER " + escape_for_log(adapter));
+}
 
+// Scripted random numbers serve a window too, so that a run in a window can deal the same cards
+// as one on the headless machine.
+void Machine::read_random_setting() {
   const std::string& random_file = settings_.random_file;
   if (!random_file.empty()) {
     // A file that cannot be had holds no numbers: the first one asked for ends the run.
@@ -121,15 +149,45 @@ void Machine::snapshot(std::string_view name) {
   for (char& c : file_name)
     if (c == '/' || c == '\\' || static_cast<unsigned char>(c) < 32 || c == 127) c = '_';
   if (file_name.empty() || file_name.front() == '.') file_name.insert(0, "snap");
+  // Logged once written, so that whoever waits for the event finds the files whole.
+  const bool written = write_snapshot(screen, out_dir_, file_name);
   log("snap " + escape_for_log(name));
-  if (!write_snapshot(screen, out_dir_, file_name))
-    log("error cannot write snapshot " + escape_for_log(name));
+  if (!written) log("error cannot write snapshot " + escape_for_log(name));
 }
 
 void Machine::export_state_for_replace() {
   backend_->prepare_replace();
   if (random_script) hand_on_random_position(random_script->offset());
   flush_log();
+}
+
+void Machine::finish(Ending how, int value) {
+  // The headless machine takes its own snapshots; a window leaves the last picture behind
+  // (when asked to) so that both back ends can be compared.
+  if (!headless_) snapshot("end");
+  int status = value;
+  switch (how) {
+    case Ending::Exit:
+      break;
+    case Ending::ScriptUsedUp:
+      log("end");
+      break;
+    case Ending::WindowClosed:
+      log("close");
+      break;
+    case Ending::Signal:
+      log("signal " + std::to_string(value));
+      status = 128 + value;
+      break;
+  }
+  if (how != Ending::Signal) log("exit " + std::to_string(status));
+  journal_.flush();
+  flush_log();
+  std::exit(status);
+}
+
+void Machine::end_if_signalled() {
+  if (const int number = g_ending_signal) finish(Ending::Signal, number);
 }
 
 std::string escape_for_log(std::string_view text) {

@@ -19,6 +19,15 @@
 
 namespace platform {
 
+// How a run of a program ends. events.log tells these apart, so that whatever reads it (a test,
+// a journal) knows a program that ended itself from one that was ended from outside.
+enum class Ending {
+  Exit,          // the program ended itself, or the machine ended it on a broken script: `exit N`
+  ScriptUsedUp,  // the headless key script ran out: `end`, then `exit 0`
+  WindowClosed,  // the player closed the window: `close`, then `exit 0`
+  Signal,        // SIGTERM, SIGINT or SIGHUP: `signal N`, and status 128 + N
+};
+
 class Machine {
  public:
   static Machine& get();
@@ -57,10 +66,18 @@ class Machine {
   // Environment for the program that replaces this one (positions in the scripts, clock).
   void export_state_for_replace();
 
+  // Ends the program the way `how` says; `value` is the exit status, or the signal's number.
+  // A window leaves its last picture behind as the snapshot `end`.
+  [[noreturn]] void finish(Ending how, int value);
+  // Called wherever a program waits (keyboard and clock reads): a SIGTERM, SIGINT or SIGHUP
+  // received meanwhile ends the program here, between two of its steps, never inside one.
+  void end_if_signalled();
+
  private:
   Machine();
   void open_log();
   void choose_backend();
+  void read_random_setting();
   Settings settings_;
   std::unique_ptr<Backend> backend_;
   Journal journal_;
@@ -74,8 +91,9 @@ class Machine {
   std::FILE* log_file_ = nullptr;
 };
 
-// Ends the program without it having asked to: the script or the window ended it, or the
-// machine failed. Its journal stays, so that the next start resumes.
+// Ends the program with `exit STATUS` without it having asked to: the machine failed (a broken
+// script). Its journal stays, so that the next start resumes; so it does after every ending
+// but the program's own (end_program) and Machine::finish's others.
 [[noreturn]] void finish_program(int status);
 
 // `text` with quotes and backslashes escaped, CR and LF as \r \n, other bytes outside printable

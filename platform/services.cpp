@@ -27,6 +27,7 @@ std::string format_number(double value) {
 // microseconds, and one tick passes on the headless machine.
 std::int64_t read_clock(Machine::ClockUse use) {
   Machine& machine = Machine::get();
+  machine.end_if_signalled();
   machine.clock_use = std::max(machine.clock_use, use);
   if (machine.journal().replaying()) return machine.journal().replay_clock();
   machine.show_if_changed();
@@ -119,6 +120,7 @@ bool remap_colour(int number, int display_colour) {
 
 std::string read_key() {
   Machine& machine = Machine::get();
+  machine.end_if_signalled();
   Journal& journal = machine.journal();
   if (journal.replaying()) {
     std::string answer = journal.replay_key(machine.screen);
@@ -204,18 +206,11 @@ void end_program(int status) {
   // A replay that the program leaves by ending is not the run that was recorded.
   if (machine.journal().replaying()) machine.journal().diverge("the program ended");
   machine.journal().discard();
-  finish_program(status);
+  machine.finish(Ending::Exit, status);
 }
 
 void finish_program(int status) {
-  Machine& machine = Machine::get();
-  // The headless machine takes its own snapshots; a window leaves the last picture behind
-  // (when asked to) so that both back ends can be compared.
-  if (!machine.headless()) machine.snapshot("end");
-  machine.log("exit " + std::to_string(status));
-  machine.journal().flush();
-  machine.flush_log();
-  std::exit(status);
+  Machine::get().finish(Ending::Exit, status);
 }
 
 void seed_random(int seed) {

@@ -121,8 +121,10 @@ void write_line(std::string_view text) {
 }
 
 std::string signed_number_text(int value) {
-  return (value < 0 ? "-" : " ") + std::to_string(value < 0 ? -static_cast<long>(value) : value) +
-         " ";
+  std::string text(1, value < 0 ? '-' : ' ');
+  text += std::to_string(value < 0 ? -static_cast<long>(value) : value);
+  text += ' ';
+  return text;
 }
 
 void write_number(int value) {

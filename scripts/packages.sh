@@ -1,5 +1,5 @@
 # The Debian packages the build needs, and those the tests need on top (sourced by the scripts).
-BUILD_PACKAGES=(g++ cmake make libsdl2-dev libpng-dev zlib1g-dev console-setup-linux)
+BUILD_PACKAGES=(g++ cmake make libsdl2-dev libx11-dev libpng-dev zlib1g-dev console-setup-linux)
 # clang-format checks the formatting; the last six build the Debian package and check it and
 # the installed menu entry, metadata and manual page.
 TEST_PACKAGES=(libgtest-dev xvfb xauth xdotool clang-format dpkg-dev file lintian

@@ -45,7 +45,9 @@ Integer foundation_y(Integer suit) {
 }
 
 Text with_leading_blank(int value) {
-  return " " + std::to_string(value);
+  Text text(1, ' ');
+  text += std::to_string(value);
+  return text;
 }
 
 }  // namespace

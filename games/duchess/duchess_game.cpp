@@ -32,7 +32,9 @@ void write_at(int row, int column, std::string_view text) {
 
 // A number as the turtle-graphics strings take it: one blank, then the digits.
 std::string number_text(int value) {
-  return " " + std::to_string(value);
+  std::string text(1, ' ');
+  text += std::to_string(value);
+  return text;
 }
 
 int pointer_column(Integer pile) {

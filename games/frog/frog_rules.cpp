@@ -29,7 +29,8 @@ Integer score(const FrogTable& table) {
 }
 
 Text count_text(Integer value) {
-  Text text = " " + std::to_string(value);
+  Text text(1, ' ');
+  text += std::to_string(value);
   if (text.size() < 3) text.insert(0, 3 - text.size(), ' ');
   return text;
 }

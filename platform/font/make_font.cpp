@@ -30,6 +30,17 @@ namespace {
 
 using Rows = std::vector<std::uint8_t>;
 
+// Glyphs in the order of their rows' bytes, for maps keyed by glyph. (The same order as the
+// vectors' own operator<, which GCC 12 at -O3 warns about with a false -Wstringop-overread.)
+struct RowsOrder {
+  bool operator()(const Rows& a, const Rows& b) const {
+    const std::size_t common = std::min(a.size(), b.size());
+    for (std::size_t i = 0; i < common; ++i)
+      if (a[i] != b[i]) return a[i] < b[i];
+    return a.size() < b.size();
+  }
+};
+
 struct PsfFont {
   std::string name;  // file name, for messages and the generated comments
   int height = 0;
@@ -135,7 +146,7 @@ class GlyphPicker {
  public:
   GlyphPicker(const std::vector<PsfFont>& fonts, const std::set<int>& looked_up) : fonts_(fonts) {
     for (const PsfFont& font : fonts_) {
-      std::map<Rows, std::set<int>>& codes_of = codes_of_glyph_.emplace_back();
+      std::map<Rows, std::set<int>, RowsOrder>& codes_of = codes_of_glyph_.emplace_back();
       for (int code : looked_up) {
         if (const auto glyph = find_glyph(font, code)) codes_of[font.glyphs[*glyph]].insert(code);
       }
@@ -178,7 +189,7 @@ class GlyphPicker {
 
  private:
   const std::vector<PsfFont>& fonts_;
-  std::vector<std::map<Rows, std::set<int>>> codes_of_glyph_;  // per font
+  std::vector<std::map<Rows, std::set<int>, RowsOrder>> codes_of_glyph_;  // per font
 };
 
 Rows blank_rows(const std::vector<PsfFont>& fonts) {

@@ -82,9 +82,8 @@ std::optional<Key> HeadlessBackend::poll_key() {
     std::optional<ScriptItem> item = script_.next();
     if (!item) {
       machine_.snapshot("end");
-      machine_.log("end");
       // The script's end is an end from outside: a journal stays for the next run to resume.
-      finish_program(0);
+      machine_.finish(Ending::ScriptUsedUp, 0);
     }
     switch (item->kind) {
       case ScriptItem::Kind::Key:

@@ -64,7 +64,9 @@ std::optional<ScriptItem> KeyScript::named(std::string_view inside) const {
   }
   if (inside == "undo" || inside == "redo") {
     item.kind = inside == "undo" ? ScriptItem::Kind::Undo : ScriptItem::Kind::Redo;
-    item.name = "<" + std::string(inside) + ">";
+    item.name.assign(1, '<');
+    item.name += inside;
+    item.name += '>';
     return item;
   }
   item.kind = ScriptItem::Kind::Key;

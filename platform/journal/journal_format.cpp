@@ -132,7 +132,7 @@ std::string encode(const Entry& entry) {
   std::string out;
   switch (entry.kind) {
     case Kind::Key:
-      out = "k ";
+      out += "k ";
       for (const char c : entry.text) {
         out += kHex[static_cast<unsigned char>(c) >> 4];
         out += kHex[static_cast<unsigned char>(c) & 15];
@@ -140,19 +140,19 @@ std::string encode(const Entry& entry) {
       add_hash(entry.number, out);
       break;
     case Kind::NoKey:
-      out = "e";
+      out += "e";
       break;
     case Kind::After:
-      out = "a";
+      out += "a";
       add_hash(entry.number, out);
       break;
     case Kind::Clock:
-      out = "c";
+      out += "c";
       add_number(entry.number, out);
       add_number(entry.extra, out);
       break;
     case Kind::Seed:
-      out = "s";
+      out += "s";
       add_number(entry.number, out);
       break;
     case Kind::Random: {
@@ -163,17 +163,17 @@ std::string encode(const Entry& entry) {
       break;
     }
     case Kind::Readable:
-      out = "y ";
+      out += "y ";
       quote(entry.text, out);
       add_number(entry.answer, out);
       break;
     case Kind::Exists:
-      out = "x ";
+      out += "x ";
       quote(entry.text, out);
       add_number(entry.answer, out);
       break;
     case Kind::Read:
-      out = "f ";
+      out += "f ";
       quote(entry.text, out);
       add_number(entry.extra, out);
       add_number(entry.answer, out);
@@ -183,24 +183,24 @@ std::string encode(const Entry& entry) {
       }
       break;
     case Kind::Write:
-      out = "w ";
+      out += "w ";
       quote(entry.text, out);
       out += ' ';
       quote(entry.items.empty() ? std::string() : entry.items.front(), out);
       add_number(entry.answer, out);
       break;
     case Kind::Remap:
-      out = "m";
+      out += "m";
       add_number(entry.number, out);
       add_number(entry.extra, out);
       add_number(entry.answer, out);
       break;
     case Kind::Replace:
-      out = "p ";
+      out += "p ";
       quote(entry.text, out);
       break;
     case Kind::Repeat:
-      out = "*";
+      out += "*";
       add_number(entry.extra, out);
       add_number(entry.number, out);
       break;
@@ -285,7 +285,8 @@ std::optional<Entry> decode(std::string_view line) {
     case '*':
       entry.kind = Kind::Repeat;
       ok = words.number(entry.extra) && words.number(entry.number) && entry.extra >= 1 &&
-           entry.extra <= Folder::kLongestPattern && entry.number >= 1;
+           entry.extra <= Folder::kLongestPattern && entry.number >= 1 &&
+           entry.number <= Folder::kLongestRun;
       break;
     default:
       break;
@@ -308,6 +309,7 @@ void Folder::take(const Entry& entry, std::string& out) {
       if (++matched_ == pattern_.size()) {
         ++repeats_;
         matched_ = 0;
+        if (repeats_ == longest_run_) finish(out);
       }
       return;
     }

@@ -66,6 +66,10 @@ std::string header(std::string_view program, std::string_view directory);
 class Folder {
  public:
   static constexpr int kLongestPattern = 4;
+  // A run line counts at most this many repetitions (weeks of waiting); a longer wait takes
+  // more lines, and a larger count read back is damage, which no replay should spin through.
+  static constexpr std::int64_t kLongestRun = std::int64_t{1} << 26;
+  explicit Folder(std::int64_t longest_run = kLongestRun) : longest_run_(longest_run) {}
   // Lines that are final (to be written) after taking `entry`, appended to `out`.
   void take(const Entry& entry, std::string& out);
   // Ends the pending run: its line is final now.
@@ -76,6 +80,7 @@ class Folder {
   std::vector<Entry> pattern_;  // the run's entries while a run goes on
   std::size_t matched_ = 0;     // entries of the next repetition seen so far
   std::int64_t repeats_ = 0;
+  std::int64_t longest_run_;
 };
 
 // The entries of a journal file's lines after the header; runs stay folded as Repeat entries.

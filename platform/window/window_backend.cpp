@@ -17,12 +17,13 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <deque>
+#include <filesystem>
 
 #include "../clock.h"
 #include "../machine.h"
 #include "../render.h"
 #include "key_mapping.h"
+#include "key_queue.h"
 #include "local_clock.h"
 #include "picture_change.h"
 #include "platform.h"
@@ -31,6 +32,7 @@
 #include "tone_player.h"
 #include "window_geometry.h"
 #include "window_title.h"
+#include "x11_desktop.h"
 
 namespace platform {
 namespace {
@@ -39,8 +41,11 @@ namespace {
 // key can change what a program sees, and a key ends the wait at once. Waits shorter than this
 // are stretched by a tick, so that an idle program wakes about 18 times a second.
 constexpr int kShortestPollWaitMs = 4;
-// The BIOS keyboard queue holds fifteen keys; more typed ahead are dropped, as on the PC.
-constexpr std::size_t kKeyQueueSize = 15;
+// A key typed into a full keyboard queue is refused with a short beep, as the PC's BIOS did.
+constexpr double kRefusedKeyHertz = 880.0;
+constexpr double kRefusedKeyTicks = 0.5;
+// The smallest window in which the picture stays readable.
+constexpr int kSmallestWidth = 320, kSmallestHeight = 240;
 
 // Set by a benchmark: the file to which the moment of the first picture shown is appended.
 constexpr const char* kFirstFrameVariable = "CARDKIT_BENCH_FIRST_FRAME";
@@ -79,6 +84,9 @@ void set_hints() {
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   SDL_SetHint(SDL_HINT_APP_NAME, "CARDHALL");
+  // SIGINT and SIGTERM end the program through the machine, which logs them as such; SDL would
+  // turn them into a window close.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
 }
 
 // The largest whole multiple of 640 x 480 that fits the desktop: both screens' pixels then
@@ -115,12 +123,22 @@ std::optional<WindowGeometry> inherited_geometry() {
   return geometry;
 }
 
+// The keys typed ahead in the program this one replaced, still waiting to be read.
+KeyQueue inherited_keys() {
+  const char* text = std::getenv(kWindowKeysVariable);
+  if (text == nullptr) return {};
+  KeyQueue keys = KeyQueue::from_carried(text);
+  unsetenv(kWindowKeysVariable);
+  return keys;
+}
+
 class WindowBackend final : public Backend {
  public:
-  WindowBackend(SDL_Window* window, const WindowGeometry& geometry, bool unseen)
-      : window_(window), windowed_(geometry), unseen_(unseen) {
+  WindowBackend(SDL_Window* window, const WindowGeometry& geometry, bool unseen, KeyQueue keys)
+      : window_(window), windowed_(geometry), keys_(std::move(keys)), unseen_(unseen) {
     if (const char* file = std::getenv(kFirstFrameVariable)) first_frame_file_ = file;
     old_window_ = take_old_window_descriptor();
+    if (geometry.fullscreen) enter_fullscreen();
   }
   ~WindowBackend() override {
     tones_.reset();
@@ -133,12 +151,17 @@ class WindowBackend final : public Backend {
     if (pending_present_) present();
     if (!first_frame_file_.empty() && presented_once_) mark_first_frame();
     if (keys_.empty()) pump(poll_wait_ms());
-    last_poll_found_none_ = keys_.empty();
     drawn_since_poll_ = false;
-    if (keys_.empty()) return std::nullopt;
-    const Key key = keys_.front();
-    keys_.pop_front();
-    return key;
+    while (std::optional<KeyQueue::Entry> entry = keys_.pop()) {
+      if (entry->snapshot) {
+        take_requested_snapshot();
+        continue;
+      }
+      last_poll_found_none_ = false;
+      return entry->key;
+    }
+    last_poll_found_none_ = true;
+    return std::nullopt;
   }
 
   std::int64_t now_microseconds() override {
@@ -176,7 +199,12 @@ class WindowBackend final : public Backend {
     tones_->play(hertz, ticks);
   }
 
+  // Whatever the desktop has sent so far is taken in first: a close ends the chain of programs
+  // here, and keys typed ahead go on to the next program in the order typed.
   void prepare_replace() override {
+    wait_for_sent_events(window_);
+    pump(0);
+    setenv(kWindowKeysVariable, keys_.carried().c_str(), 1);
     WindowGeometry geometry = windowed_;
     geometry.fullscreen = fullscreen();
     if (!geometry.fullscreen) remember_place(geometry);
@@ -211,7 +239,7 @@ class WindowBackend final : public Backend {
 
  private:
   bool fullscreen() const {
-    return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    return covering_ || (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
   }
 
   // The window's size, and the place of its frame: a new window is put with its frame there, so
@@ -224,6 +252,19 @@ class WindowBackend final : public Backend {
       geometry.y -= top;
     }
     SDL_GetWindowSize(window_, &geometry.width, &geometry.height);
+  }
+
+  // F12 asks for a snapshot when the program next reads the keyboard, named shot1, shot2 ...:
+  // the first name not yet in the output directory. It does nothing without one.
+  void take_requested_snapshot() {
+    Machine& machine = Machine::get();
+    for (int number = 1;; ++number) {
+      const std::string name = "shot" + std::to_string(number);
+      if (!std::filesystem::exists(std::filesystem::path(machine.out_dir()) / (name + ".png"))) {
+        machine.snapshot(name);
+        return;
+      }
+    }
   }
 
   // How long a poll that finds no key waits for one. Between ticks nothing but a key can change
@@ -304,11 +345,13 @@ class WindowBackend final : public Backend {
     release_held_key();
     switch (event.type) {
       case SDL_QUIT:
-        finish_program(0);
+        Machine::get().finish(Ending::WindowClosed, 0);
       case SDL_KEYDOWN: {
         const SDL_Keysym& key = event.key.keysym;
         if (is_fullscreen_toggle(key.sym, key.mod)) {
           if (!event.key.repeat) toggle_fullscreen();
+        } else if (key.sym == SDLK_F12) {
+          if (!event.key.repeat && !Machine::get().out_dir().empty()) keys_.push_snapshot();
         } else if (const HostRequest request = host_request_for(key.sym, key.mod);
                    request != HostRequest::None) {
           Key host_key;
@@ -323,6 +366,7 @@ class WindowBackend final : public Backend {
         for (const Key& key : keys_for_text(event.text.text)) queue_key(key);
         break;
       case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) hold_real_size();
         if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
             event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
           needs_present_ = true;
@@ -339,17 +383,66 @@ class WindowBackend final : public Backend {
   }
 
   void queue_key(const Key& key) {
-    if (keys_.size() < kKeyQueueSize) keys_.push_back(key);
+    if (keys_.push_key(key)) return;
+    Machine::get().log("refused " + key_name(key));
+    if (!tones_) tones_ = std::make_unique<TonePlayer>();
+    tones_->play(kRefusedKeyHertz, kRefusedKeyTicks);
   }
 
   void toggle_fullscreen() {
     if (fullscreen()) {
-      SDL_SetWindowFullscreen(window_, 0);
+      leave_fullscreen();
     } else {
       remember_place(windowed_);
-      SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+      enter_fullscreen();
     }
     needs_present_ = true;
+  }
+
+  // Full screen is the window manager's to grant. With none that does, the window covers its
+  // display by itself: on a bare X server a window is given whatever place it asks for.
+  void enter_fullscreen() {
+    if (desktop_makes_fullscreen(window_)) {
+      SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+      return;
+    }
+    SDL_Rect display{};
+    if (SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(window_), 0), &display) != 0)
+      return;
+    covering_ = true;
+    SDL_SetWindowPosition(window_, display.x, display.y);
+    SDL_SetWindowSize(window_, display.w, display.h);
+  }
+
+  void leave_fullscreen() {
+    if (!covering_) {
+      SDL_SetWindowFullscreen(window_, 0);
+      return;
+    }
+    covering_ = false;
+    SDL_SetWindowSize(window_, windowed_.width, windowed_.height);
+    SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+  }
+
+  // The picture is laid out for the size the window really has. SDL can believe in a size the
+  // window never got (a change the desktop refused); it is told the real one, and a window made
+  // smaller than the picture can be read in is made large enough again where the desktop lets
+  // it (a window manager may still force a smaller one: the picture then shrinks, whole).
+  void hold_real_size() {
+    const std::optional<WindowSize> real = real_window_size(window_);
+    if (!real) return;
+    WindowSize wanted{std::max(real->width, kSmallestWidth),
+                      std::max(real->height, kSmallestHeight)};
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window_, &width, &height);
+    const bool sdl_fullscreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    if (sdl_fullscreen || (WindowSize{width, height} == wanted && *real == wanted)) return;
+    if (*real != wanted) {
+      // Asked once for each too small size: a window manager that insists has the last word.
+      if (grown_from_ == *real) return;
+      grown_from_ = *real;
+    }
+    SDL_SetWindowSize(window_, wanted.width, wanted.height);
   }
 
   // Shows the picture: the whole window when it needs repainting, else only the part of the
@@ -359,6 +452,7 @@ class WindowBackend final : public Backend {
     needs_present_ = false;
     pending_present_ = false;
     if (picture_.pixels.empty()) return;
+    hold_real_size();
     if (unseen_) {
       SDL_ShowWindow(window_);
       // In place of the old window, this one takes the keyboard as the old one had it.
@@ -439,7 +533,7 @@ class WindowBackend final : public Backend {
   SDL_Window* window_;
   WindowGeometry windowed_;  // where the window goes back to from full screen
   std::unique_ptr<TonePlayer> tones_;
-  std::deque<Key> keys_;
+  KeyQueue keys_;
   std::optional<Key> held_key_;
   RgbPicture picture_;  // the picture the program last showed
   // The screens of that picture and of the one the window shows: what differs is redrawn.
@@ -455,6 +549,8 @@ class WindowBackend final : public Backend {
   bool drawn_since_poll_ = true;  // a picture shown or a tone sounded since the last poll
   SDL_Surface* staging_ = nullptr;
   bool needs_present_ = false;
+  bool covering_ = false;  // in full screen by covering the display, without a window manager
+  std::optional<WindowSize> grown_from_;  // the last too small size the window was grown from
   std::int64_t last_clock_microseconds_ = 0;
   std::int64_t last_clock_tick_ = -1;
   int reads_in_tick_ = 0;  // clock reads within last_clock_tick_
@@ -487,15 +583,18 @@ std::unique_ptr<Backend> make_window_backend(const std::string& program_file, bo
   open_display(program_file);
   const WindowGeometry geometry = inherited_geometry().value_or(default_geometry());
   Uint32 flags = SDL_WINDOW_RESIZABLE;
-  if (geometry.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  if (unseen) flags |= SDL_WINDOW_HIDDEN;
+  // A window that is not to be seen yet (a restart replaying its journal), or that goes on in
+  // full screen, is shown once its place is settled.
+  if (geometry.fullscreen || unseen) flags |= SDL_WINDOW_HIDDEN;
   // The host's own keys, where a player looks for them: the programs cannot say so themselves.
   const std::string title = window_title(program_file) + "  (Ctrl+Z undo, Ctrl+Y redo)";
   SDL_Window* window = SDL_CreateWindow(title.c_str(), geometry.x, geometry.y, geometry.width,
                                         geometry.height, flags);
   if (window == nullptr) no_display(program_file, SDL_GetError());
-  SDL_SetWindowMinimumSize(window, 320, 240);
-  return std::make_unique<WindowBackend>(window, geometry, unseen);
+  SDL_SetWindowMinimumSize(window, kSmallestWidth, kSmallestHeight);
+  auto backend = std::make_unique<WindowBackend>(window, geometry, unseen, inherited_keys());
+  if (geometry.fullscreen && !unseen) SDL_ShowWindow(window);
+  return backend;
 }
 
 }  // namespace platform

@@ -20,8 +20,9 @@ std::vector<Entry> unfold(const std::vector<Entry>& entries) {
   return out;
 }
 
-std::string fold(const std::vector<Entry>& entries) {
-  Folder folder;
+std::string fold(const std::vector<Entry>& entries,
+                 std::int64_t longest_run = Folder::kLongestRun) {
+  Folder folder(longest_run);
   std::string lines;
   for (const Entry& entry : entries) folder.take(entry, lines);
   folder.finish(lines);
@@ -69,9 +70,10 @@ TEST(JournalFormat, EveryKindOfEntryComesBackAsWritten) {
 }
 
 TEST(JournalFormat, RefusesLinesThatAreNotEntries) {
-  for (const char* line : {"", "k", "k 6", "k 61", "k zz 00000000", "e x", "c 1", "r 1.0", "r -0.5",
-                           "x VIDEOCFG.DAT 1", "x \"A\" 2", "f \"A\" 2 2 \"x\"", "w \"A\" \"B\"",
-                           "* 5 3", "* 1 0", "q", "p \"unclosed"}) {
+  for (const char* line :
+       {"", "k", "k 6", "k 61", "k zz 00000000", "e x", "c 1", "r 1.0", "r -0.5",
+        "x VIDEOCFG.DAT 1", "x \"A\" 2", "f \"A\" 2 2 \"x\"", "w \"A\" \"B\"", "* 5 3", "* 1 0",
+        "* 1 67108865", "* 1 9223372036854775807", "q", "p \"unclosed"}) {
     EXPECT_FALSE(decode(line)) << line;
   }
 }
@@ -107,6 +109,14 @@ TEST(JournalFormat, FoldsIdleRunsAndNeverKeys) {
     EXPECT_LE(parsed.entries.size(), c.most_lines) << c.what << "\n" << lines;
     EXPECT_EQ(unfold(parsed.entries), c.entries) << c.what;
   }
+}
+
+TEST(JournalFormat, AWaitLongerThanARunLineCountsGoesOnInTheNextLine) {
+  const std::vector<Entry> waiting(23, make_entry(Kind::NoKey));
+  const std::string lines = fold(waiting, 5);
+  EXPECT_EQ(lines, "e\ne\n* 1 5\ne\ne\n* 1 5\ne\ne\n* 1 5\ne\ne\n");
+  const Parsed parsed = parse(header("P", "/d") + "\n" + lines, header("P", "/d"));
+  EXPECT_EQ(unfold(parsed.entries), waiting);
 }
 
 TEST(JournalFormat, ReadsBackWhatACutFileStillHolds) {

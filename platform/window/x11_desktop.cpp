@@ -1,0 +1,85 @@
+// The window's own questions to the X server, through SDL's connection to it.
+#include "x11_desktop.h"
+
+#include <SDL_syswm.h>
+
+#include <vector>
+
+namespace platform {
+namespace {
+
+#if defined(SDL_VIDEO_DRIVER_X11)
+struct X11Window {
+  Display* display = nullptr;
+  Window window = 0;
+};
+
+std::optional<X11Window> x11_window(SDL_Window* window) {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return std::nullopt;
+  return X11Window{info.info.x11.display, info.info.x11.window};
+}
+
+// The root window's property `name` as a list of 32-bit items (atoms or windows).
+template <typename Item>
+std::vector<Item> root_list(Display* display, const char* name, Atom type) {
+  Atom actual_type = None;
+  int format = 0;
+  unsigned long count = 0, left = 0;
+  unsigned char* data = nullptr;
+  std::vector<Item> items;
+  if (XGetWindowProperty(display, DefaultRootWindow(display), XInternAtom(display, name, False), 0,
+                         4096, False, type, &actual_type, &format, &count, &left,
+                         &data) == Success &&
+      data != nullptr) {
+    if (actual_type == type && format == 32) {
+      const auto* values = reinterpret_cast<const unsigned long*>(data);
+      items.assign(values, values + count);
+    }
+    XFree(data);
+  }
+  return items;
+}
+#endif
+
+}  // namespace
+
+void wait_for_sent_events(SDL_Window* window) {
+#if defined(SDL_VIDEO_DRIVER_X11)
+  if (const std::optional<X11Window> x11 = x11_window(window)) XSync(x11->display, False);
+#else
+  (void)window;
+#endif
+}
+
+bool desktop_makes_fullscreen(SDL_Window* window) {
+#if defined(SDL_VIDEO_DRIVER_X11)
+  const std::optional<X11Window> x11 = x11_window(window);
+  if (!x11) return true;
+  // A running EWMH window manager names its check window on the root window, and lists what
+  // it supports.
+  if (root_list<Window>(x11->display, "_NET_SUPPORTING_WM_CHECK", XA_WINDOW).empty()) return false;
+  const Atom fullscreen = XInternAtom(x11->display, "_NET_WM_STATE_FULLSCREEN", False);
+  for (const Atom supported : root_list<Atom>(x11->display, "_NET_SUPPORTED", XA_ATOM))
+    if (supported == fullscreen) return true;
+  return false;
+#else
+  (void)window;
+  return true;
+#endif
+}
+
+std::optional<WindowSize> real_window_size(SDL_Window* window) {
+#if defined(SDL_VIDEO_DRIVER_X11)
+  const std::optional<X11Window> x11 = x11_window(window);
+  XWindowAttributes attributes;
+  if (!x11 || !XGetWindowAttributes(x11->display, x11->window, &attributes)) return std::nullopt;
+  return WindowSize{attributes.width, attributes.height};
+#else
+  (void)window;
+  return std::nullopt;
+#endif
+}
+
+}  // namespace platform

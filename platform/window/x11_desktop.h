@@ -1,0 +1,24 @@
+// The few questions the window asks the X server itself, where SDL's answer is not enough.
+// On any other desktop (Wayland) they answer as if the desktop did everything asked of it.
+#pragma once
+
+#include <SDL_video.h>
+
+#include <optional>
+
+namespace platform {
+
+struct WindowSize {
+  int width = 0, height = 0;
+  bool operator==(const WindowSize&) const = default;
+};
+
+// A round trip to the server: every event sent to the window before now has then arrived.
+void wait_for_sent_events(SDL_Window* window);
+// Whether a window manager runs that puts windows in full screen when asked; without one (a
+// bare X server, some kiosks and tiling set-ups) a window covers the screen by itself.
+bool desktop_makes_fullscreen(SDL_Window* window);
+// The size the server gives the window, which SDL may have wrong after a refused change.
+std::optional<WindowSize> real_window_size(SDL_Window* window);
+
+}  // namespace platform

@@ -1,0 +1,238 @@
+#!/usr/bin/env bash
+# Plays the whole chain of programs in a real window under Xvfb (no window manager) with X key
+# events from xdotool: the launcher, each of the five games started from its menu (a deal, a
+# move its rules take, one they refuse, the end-of-game menu, back to the launcher), and X. At
+# each stop the window's framebuffer (F12 snapshots through CARDKIT_OUT) must equal the headless
+# machine's for the same keys, and the window must show it exactly as laid out for its real
+# size. Also: F11 twice, a window made too small, keys typed ahead across a program change,
+# more keys than the keyboard queue holds, a close right after the key that starts a game, and
+# the signals that end a program. Usage: window-chain-test.sh BUILD_DIR
+#
+# It waits for what the window does (events, snapshots, windows appearing), never for a fixed
+# time; a program slowed down is stopped with SIGSTOP where keys must be typed ahead of it.
+set -euo pipefail
+build=$(cd "${1:-build-test}" && pwd)
+tool="$build/tests/x_window_tool"
+[ -x "$tool" ] || { echo "no x_window_tool in $build/tests" >&2; exit 1; }
+[ -x "$build/cardhall/CARDHALL.EXE" ] || { echo "no game directory in $build" >&2; exit 1; }
+
+work=$(mktemp -d)
+xvfb_pid=
+chain_pid=
+cleanup() {
+  [ -n "$chain_pid" ] && kill -KILL "$chain_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  if [ "${failed:-1}" = 0 ]; then rm -rf "$work"; else echo "kept $work" >&2; fi
+}
+trap cleanup EXIT
+fail() {
+  echo "window chain: $*" >&2
+  exit 1
+}
+
+game="$work/game"
+mkdir -p "$game" "$work/window" "$work/headless"
+cp "$build"/cardhall/* "$game/"
+printf 'COLB\r\n' >"$game/VIDEOCFG.DAT"
+# The same cards in the window and headless: scripted random numbers.
+awk 'BEGIN { x = 12345; for (i = 0; i < 3000; i++) { x = (x * 1103515245 + 12345) % 2147483648;
+  printf "%.6f\n", x / 2147483648 } }' >"$work/random.txt"
+
+display=:$((200 + RANDOM % 300))
+Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb_pid=$!
+# The windows' journals (for undo and resume) go to a state directory of the test's own.
+export DISPLAY=$display SDL_AUDIODRIVER=dummy CARDKIT_STATE=$work/state
+for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.1; done
+
+# Waits (up to a minute, for a loaded machine) until the command succeeds.
+wait_until() {
+  local deadline=$((SECONDS + 60))
+  until "$@" 2>/dev/null; do
+    [ "$SECONDS" -lt "$deadline" ] || return 1
+    sleep 0.05
+  done
+}
+log_has() { grep -qxF "$2" "$1/events.log"; }
+starts() { grep -c '^start ' "$work/window/events.log" || true; }
+gone() { ! kill -0 "$1"; }
+started_since() { [ "$(starts)" -gt "$1" ]; }
+window_size_is() { [ "$("$tool" size "$window")" = "$1" ]; }
+
+window=
+window_name=
+# The window of the program now running in the chain. After a program change the new window
+# may get the old one's id; its title tells them apart (the launcher's, or a game's).
+find_window() {
+  local old_name=$1 id name
+  id=$(xdotool search --onlyvisible --pid "$chain_pid" 2>/dev/null | tail -n 1)
+  [ -n "$id" ] || return 1
+  name=$(xdotool getwindowname "$id") || return 1
+  [ "$name" != "$old_name" ] || return 1
+  window=$id
+  window_name=$name
+}
+focus() { xdotool windowfocus --sync "$window"; }
+
+headless_keys=
+shots=0
+# stop "XDOTOOL KEYS" "SCRIPT KEYS" [handover]: types the keys in the window and the same keys
+# into the headless script, then asks both for a snapshot at the next keyboard read.
+stop() {
+  local x_keys=$1 script_keys=$2 handover=${3:-}
+  local before
+  before=$(starts)
+  focus
+  # shellcheck disable=SC2086
+  [ -z "$x_keys" ] || xdotool key --delay 40 $x_keys
+  if [ -n "$handover" ]; then
+    local old=$window_name
+    wait_until started_since "$before" || fail "no program started after $script_keys"
+    wait_until find_window "$old" || fail "no new window after $script_keys"
+    focus
+  fi
+  shots=$((shots + 1))
+  xdotool key F12
+  wait_until log_has "$work/window" "snap shot$shots" || fail "no snapshot after $script_keys"
+  headless_keys+="$script_keys<snap shot$shots>"
+  check_window "$shots"
+}
+
+# The window shows its snapshot, laid out for its real size (graphics screens: the launcher's
+# clock may move on between the snapshot and the look).
+check_window() {
+  if grep -q '^border ' "$work/window/shot$1.txt"; then return 0; fi
+  wait_until "$tool" check "$window" "$work/window/shot$1" ||
+    "$tool" check "$window" "$work/window/shot$1" || fail "the window shows shot$1 wrongly"
+}
+
+# ---- The chain ------------------------------------------------------------------------------
+(cd "$game" && exec env CARDKIT_OUT="$work/window" CARDKIT_RANDOM="$work/random.txt" \
+  ./CARDHALL.EXE >"$work/chain.stdout" 2>"$work/chain.stderr") &
+chain_pid=$!
+wait_until find_window "" || fail "the launcher's window did not appear"
+stop "" ""
+
+# Each game: its menu letter, instructions declined, a move taken, a move refused, the
+# end-of-game menu, back to the launcher.
+while read -r letter legal_x legal_s refused_x refused_s; do
+  stop "$letter" "$letter" handover
+  stop n n
+  stop "$legal_x" "$legal_s"
+  stop "$refused_x" "$refused_s"
+  stop q q
+  stop q q handover
+done <<'EOF'
+a n n Down <down>
+b n n Down <down>
+c x x x x
+d n n f f
+e Up <up> Down <down>
+EOF
+
+# Full screen twice without a window manager, then a window made too small: the picture is
+# always whole, laid out for the size the window really has.
+stop b b handover
+stop n n
+screen_size=$(xdotool getdisplaygeometry)
+stop F11 ""
+window_size_is "$screen_size" || fail "F11 did not cover the screen"
+stop F11 ""
+window_size_is "1280 960" || fail "a second F11 did not restore the window"
+xdotool windowsize "$window" 200 150
+wait_until window_size_is "320 240" || fail "the window stayed smaller than 320 x 240"
+stop "" ""
+stop q q
+stop q q handover
+
+# Keys typed ahead of a slow launcher: b starts Golf, y answers its question.
+kill -STOP "$chain_pid"
+before=$(starts)
+xdotool key --delay 0 b y
+kill -CONT "$chain_pid"
+wait_until started_since "$before" || fail "b typed ahead started no game"
+wait_until find_window CARDHALL || fail "no Golf window"
+stop "" "by"
+log_has "$work/window" "key y" || fail "the y typed ahead was lost at the program change"
+
+# Twenty keys typed while the program is busy: fifteen are queued, five refused.
+stop Escape "<esc>"
+stop n n
+kill -STOP "$chain_pid"
+# shellcheck disable=SC2046
+xdotool key --delay 0 $(printf 'Left %.0s' $(seq 20))
+kill -CONT "$chain_pid"
+stop "" "$(printf '<left>%.0s' $(seq 15))"
+[ "$(grep -c '^refused <left>$' "$work/window/events.log")" = 5 ] ||
+  fail "a full keyboard queue did not refuse the five keys beyond fifteen"
+
+# Back to the launcher, and X.
+stop q q
+stop q q handover
+focus
+xdotool key x
+wait_until gone "$chain_pid" || fail "x did not end the launcher"
+wait "$chain_pid" || fail "the chain ended with status $?"
+chain_pid=
+headless_keys+="<snap end>x"  # the window leaves its last picture as `end`
+
+# ---- The same keys on the headless machine --------------------------------------------------
+printf '%s' "$headless_keys" >"$work/keys"
+(cd "$game" && CARDKIT_DISPLAY=headless CARDKIT_KEYS="$work/keys" CARDKIT_OUT="$work/headless" \
+  CARDKIT_RANDOM="$work/random.txt" ./CARDHALL.EXE) || fail "the headless chain failed"
+
+# The launcher's clock and date run on real time in the window: read past them.
+without_clock() {
+  sed -E 's/[0-9]{2}:[0-9]{2}:[0-9]{2}/hh:mm:ss/; s/[0-9]{2}-[0-9]{2}-[0-9]{4}/mm-dd-yyyy/' "$1"
+}
+for n in $(seq "$shots") end; do
+  w="$work/window/shot$n" h="$work/headless/shot$n"
+  [ "$n" = end ] && w="$work/window/end" h="$work/headless/end"
+  [ -f "$h.txt" ] || fail "the headless chain took no snapshot $(basename "$h")"
+  if grep -q '^border ' "$w.txt"; then
+    cmp -s <(without_clock "$w.txt") <(without_clock "$h.txt") ||
+      fail "$(basename "$w"): the window's text screen differs from the headless one"
+  else
+    cmp -s "$w.png" "$h.png" || fail "$(basename "$w"): the window's framebuffer differs from the headless one"
+  fi
+done
+[ "$(grep -c '^start ' "$work/window/events.log")" = "$(grep -c '^start ' "$work/headless/events.log")" ] ||
+  fail "the window and the headless machine ran different chains"
+echo "window chain: $shots stops, the window and the headless machine agree at each"
+
+# ---- A close right after the key that starts a game ends the chain -------------------------
+: >"$work/window/events.log"
+(cd "$game" && exec env CARDKIT_OUT="$work/window" ./CARDHALL.EXE 2>/dev/null) &
+chain_pid=$!
+wait_until find_window "" || fail "the launcher's window did not appear"
+focus
+kill -STOP "$chain_pid"
+xdotool key --delay 0 b
+"$tool" close "$window"
+kill -CONT "$chain_pid"
+wait_until gone "$chain_pid" || fail "a close did not end the launcher"
+wait "$chain_pid" || fail "a close ended the launcher with status $?"
+chain_pid=
+grep -q '^start GOLF.EXE$' "$work/window/events.log" && fail "a game started after the close"
+log_has "$work/window" close || fail "the close was not logged"
+echo "window chain: a close right after the key that starts a game ends the chain"
+
+# ---- Signals ------------------------------------------------------------------------------
+for signal in TERM:15 INT:2 HUP:1; do
+  : >"$work/window/events.log"
+  rm -rf "$work/state"  # a signal leaves the journal for a resume: each run starts afresh
+  # A shell starts its background jobs with SIGINT ignored, which a program keeps ignoring.
+  (cd "$game" && exec env --default-signal=INT CARDKIT_OUT="$work/window" ./GOLF.EXE 2>/dev/null) &
+  chain_pid=$!
+  wait_until find_window "" || fail "no Golf window"
+  kill -"${signal%:*}" "$chain_pid"
+  wait_until gone "$chain_pid" || fail "SIG${signal%:*} did not end Golf"
+  status=0
+  wait "$chain_pid" || status=$?
+  chain_pid=
+  [ "$status" = $((128 + ${signal#*:})) ] || fail "SIG${signal%:*} ended Golf with status $status"
+  [ "$(tail -n 1 "$work/window/events.log")" = "signal ${signal#*:}" ] ||
+    fail "SIG${signal%:*} was not logged as the end"
+done
+echo "window chain: SIGTERM, SIGINT and SIGHUP end a program with 128 + N, logged as signals"
+failed=0
