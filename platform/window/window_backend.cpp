@@ -55,7 +55,7 @@ constexpr const char* kOldWindowVariable = "CARDKIT_OLD_WINDOW_FD";
 constexpr int kLongestOldWindowMs = 5000;
 // A program that only polls the keyboard, reading neither the clock nor changing the picture in
 // between, can see nothing but a key: such a poll waits for one (or any other event) this long
-// at a time.
+// at a time. No longer, so that an ending signal, acted on at the next wait, is soon acted on.
 constexpr int kIdlePollWaitMs = 250;
 
 // The descriptor kOldWindowVariable names, closed when this process starts another program.
@@ -295,7 +295,7 @@ class WindowBackend final : public Backend {
     std::int64_t tick = tick_of(next_second - kHalfTickMicroseconds);
     if (tick_start(tick) + kHalfTickMicroseconds < next_second) ++tick;
     const std::int64_t left = tick_start(tick) - now;
-    return static_cast<int>(std::clamp<std::int64_t>((left + 999) / 1000, 1, 1000));
+    return static_cast<int>(std::clamp<std::int64_t>((left + 999) / 1000, 1, kIdlePollWaitMs));
   }
 
   static int milliseconds_to_next_tick() {
