@@ -321,7 +321,7 @@ TEST_F(JournalOfGolf, AJournalNoFileCouldHoldIsSetAsideAndTheProgramStartsAfresh
     EXPECT_TRUE(run.has_event("error journal set aside: " + std::string(hostile.error)))
         << hostile.what;
     EXPECT_TRUE(run.events_starting("resume").empty()) << hostile.what;
-    EXPECT_EQ(picture(run, "afresh"), picture(fresh, "afresh")) << hostile.what;
+    EXPECT_TRUE(picture(run, "afresh") == picture(fresh, "afresh")) << hostile.what;
     // A journal of its own again, which the next run resumes.
     EXPECT_EQ(golf_files(".stale").size(), 1u) << hostile.what;
     ASSERT_TRUE(fs::is_regular_file(fs::symlink_status(path))) << hostile.what;
@@ -341,7 +341,9 @@ TEST_F(JournalOfGolf, AJournalToReplayThatNoFileCouldHoldIsRefused) {
                                   ? "error journal " + kLongerThanAJournal + ": " + path.string()
                                   : "error journal cannot be read: " + path.string();
     EXPECT_TRUE(run.has_event(error)) << hostile.what;
-    EXPECT_TRUE(run.events_starting("resume").empty()) << hostile.what;
+    // The program runs as it would without a journal to replay.
+    EXPECT_EQ(run.status, 0) << hostile.what;
+    EXPECT_TRUE(run.has_snapshot("start")) << hostile.what;
   }
 }
 
@@ -351,11 +353,14 @@ TEST_F(JournalOfGolf, ALinkAtTheTemporaryFilesOldNameIsNotFollowed) {
   const fs::path victim = dir.path().parent_path() / "victim.txt";
   std::ofstream(victim) << "not the journal's\n";
   fs::create_symlink(victim, path.string() + ".tmp");
+  // And one that a kill left behind: its writer, a process number no process has, is gone.
+  const fs::path left = state() / ("." + path.filename().string() + ".tmp999999999-AbCd12");
+  std::ofstream(left) << "half a journal";
   golf("<right>");  // resumes, and writes the journal anew
   EXPECT_EQ(file_text(victim), "not the journal's\n");
   ASSERT_TRUE(fs::is_regular_file(fs::symlink_status(path)));
   EXPECT_EQ(file_text(path).rfind("cardhall-journal 1 ", 0), 0u);
-  // Nothing else but the link is left behind: no temporary file of the journal's.
+  // Nothing is left behind but the link: no temporary file of the journal's.
   for (const fs::directory_entry& entry : fs::directory_iterator(state()))
     EXPECT_NE(entry.path().filename().string().front(), '.') << entry.path();
 }
