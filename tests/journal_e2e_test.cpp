@@ -153,18 +153,18 @@ class Timeline {
 
 class Journal : public testing::TestWithParam<Program> {
  protected:
-  Journal() { dir.write("VIDEOCFG.DAT", "COLG\r\n"); }
-  std::string state() const { return (dir.path().parent_path() / "state").string(); }
-  e2e::GameDirectory dir;
+  Journal() { dir_.write("VIDEOCFG.DAT", "COLG\r\n"); }
+  std::string state() const { return (dir_.path().parent_path() / "state").string(); }
+  e2e::GameDirectory dir_;
 };
 
 TEST_P(Journal, UndoAndRedoShowTheScreensOfTheirKeys) {
   const Program& program = GetParam();
   for (const unsigned seed : {1u, 2u}) {
     const e2e::Run run =
-        dir.run(program.file, {.keys = undo_script(program, seed, 150),
-                               .clock = "2000-01-01 12:0" + std::to_string(seed) + ":00",
-                               .state = state() + std::to_string(seed)});
+        dir_.run(program.file, {.keys = undo_script(program, seed, 150),
+                                .clock = "2000-01-01 12:0" + std::to_string(seed) + ":00",
+                                .state = state() + std::to_string(seed)});
     ASSERT_EQ(run.status, 0) << program.file;
     EXPECT_TRUE(run.events_starting("error").empty()) << run.events_starting("error").front();
     Timeline timeline(run);
@@ -179,13 +179,13 @@ TEST_P(Journal, AScriptsEndKeepsTheJournalAndTheNextRunResumes) {
   const Program& program = GetParam();
   std::string first = program.start;
   for (int i = 0; i < 40; ++i) first += program.keys[(i * 7) % program.keys.size()];
-  const e2e::Run whole = dir.run(program.file, {.keys = first + "<snap there>" + program.keys[0]});
-  const e2e::Run part = dir.run(program.file, {.keys = first, .state = state()});
+  const e2e::Run whole = dir_.run(program.file, {.keys = first + "<snap there>" + program.keys[0]});
+  const e2e::Run part = dir_.run(program.file, {.keys = first, .state = state()});
   ASSERT_EQ(part.status, 0);
   ASSERT_EQ(files_in(state(), ".journal").size(), 1u) << "the script's end keeps the journal";
 
   const e2e::Run resumed =
-      dir.run(program.file, {.keys = "<snap there>" + program.keys[0], .state = state()});
+      dir_.run(program.file, {.keys = "<snap there>" + program.keys[0], .state = state()});
   const int keys = static_cast<int>(part.events_starting("key ").size());
   EXPECT_TRUE(resumed.has_event("resume " + std::to_string(keys))) << program.file;
   EXPECT_EQ(picture(resumed, "there"), picture(whole, "there"));
@@ -202,8 +202,8 @@ INSTANTIATE_TEST_SUITE_P(EveryProgram, Journal, testing::ValuesIn(kPrograms),
 
 class JournalOfGolf : public testing::Test {
  protected:
-  JournalOfGolf() { dir.write("VIDEOCFG.DAT", "COLG\r\n"); }
-  fs::path state() const { return dir.path().parent_path() / "state"; }
+  JournalOfGolf() { dir_.write("VIDEOCFG.DAT", "COLG\r\n"); }
+  fs::path state() const { return dir_.path().parent_path() / "state"; }
   fs::path journal() const { return golf_files(".journal").at(0); }
   std::vector<fs::path> golf_files(const std::string& ending) const {
     std::vector<fs::path> found;
@@ -212,9 +212,9 @@ class JournalOfGolf : public testing::Test {
     return found;
   }
   e2e::Run golf(const std::string& keys) const {
-    return dir.run("GOLF.EXE", {.keys = keys, .state = state().string()});
+    return dir_.run("GOLF.EXE", {.keys = keys, .state = state().string()});
   }
-  e2e::GameDirectory dir;
+  e2e::GameDirectory dir_;
 };
 
 TEST_F(JournalOfGolf, UndoWorksAtTheEndOfGameMenuAndAcrossADeal) {
@@ -232,7 +232,7 @@ TEST_F(JournalOfGolf, UndoWorksAtTheEndOfGameMenuAndAcrossADeal) {
 }
 
 TEST_F(JournalOfGolf, ANormalEndOrLeavingForTheLauncherDiscardsIt) {
-  dir.install_standin("CARDHALL.EXE");
+  dir_.install_standin("CARDHALL.EXE");
   golf("n<right>");
   ASSERT_EQ(golf_files(".journal").size(), 1u);
   const e2e::Run left = golf("<right>qq");
@@ -367,11 +367,11 @@ TEST_F(JournalOfGolf, ALinkAtTheTemporaryFilesOldNameIsNotFollowed) {
 
 TEST_F(JournalOfGolf, AJournalReplaysForABugReportWithTheUsualLog) {
   const e2e::Run played = golf("n<right>f<right><right>2");
-  const fs::path kept = dir.path().parent_path() / "report.journal";
+  const fs::path kept = dir_.path().parent_path() / "report.journal";
   fs::copy_file(journal(), kept);
   // A changed VIDEOCFG.DAT does not matter: the journal has what the file said.
-  dir.write("VIDEOCFG.DAT", "COM\r\n");
-  const e2e::Run report = dir.run("GOLF.EXE", {.replay = kept.string()});
+  dir_.write("VIDEOCFG.DAT", "COM\r\n");
+  const e2e::Run report = dir_.run("GOLF.EXE", {.replay = kept.string()});
   EXPECT_EQ(report.status, 0);
   EXPECT_EQ(picture(report, "end"), picture(played, "end"));
   EXPECT_EQ(report.events_starting("key "), played.events_starting("key "));
@@ -398,7 +398,7 @@ TEST_F(JournalOfGolf, ASecondRunAtTheSameTimeGoesWithoutAJournal) {
 }
 
 TEST_F(JournalOfGolf, WithoutAStateDirectoryNothingIsKeptAndUndoIsNotUnderstood) {
-  const e2e::Run run = dir.run("GOLF.EXE", {.keys = "n<right><undo>"});
+  const e2e::Run run = dir_.run("GOLF.EXE", {.keys = "n<right><undo>"});
   EXPECT_TRUE(run.has_event("error key script item not understood: <undo>"));
   EXPECT_FALSE(fs::exists(state()));
 }

@@ -39,7 +39,8 @@ constexpr Place kMiddle{140, 80};
 constexpr Place kCorner{286, 172};
 
 std::string text_of(int value) {
-  return " " + std::to_string(value);
+  std::string text(1, ' ');
+  return text += std::to_string(value);
 }
 
 void clear_screen_to(int colour) {

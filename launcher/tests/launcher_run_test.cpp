@@ -33,7 +33,11 @@ void remove_games(const e2e::GameDirectory& dir) {
 
 // The menu's frame rows as the text dump shows them, from column 26 to 57.
 std::string frame_row(std::string_view left, std::string_view fill, std::string_view right) {
-  return " " + std::string(left) + repeated(fill, 28) + std::string(right) + " ";
+  std::string row(1, ' ');
+  row += left;
+  row += repeated(fill, 28);
+  row += right;
+  return row += ' ';
 }
 
 std::string entry_row(char letter, std::string_view text) {

@@ -37,7 +37,8 @@ inline std::string glyph_file() {
   file += "BD2BR2R13BD2BL13D1\r\n";
   for (int suit = 1; suit <= 4; ++suit) {
     const std::string s = std::to_string(suit);
-    file += "D" + std::to_string(10 + suit) + "L6U" + std::to_string(7 + suit) + "L" + s + "U3R" +
+    file += 'D';
+    file += std::to_string(10 + suit) + "L6U" + std::to_string(7 + suit) + "L" + s + "U3R" +
             std::to_string(6 + suit) + "\r\n";
   }
   return file;

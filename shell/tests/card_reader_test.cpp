@@ -17,14 +17,14 @@ class CardReaderTest : public e2e::InTemporaryDirectory {
   void SetUp() override {
     InTemporaryDirectory::SetUp();
     write("GLYPHSET.DAT", card_reader::glyph_file());
-    GETDRAW(rank_glyphs, suit_glyphs);
+    GETDRAW(rank_glyphs_, suit_glyphs_);
     platform::screen_graphics();
   }
   void put(int card, int x, int y, Integer colour = kCardColour) {
     Integer suit = 0, rank = 0;
     WHATCARD(suit, static_cast<Integer>(card), rank);
     PUTCARD(suit, static_cast<Integer>(x), static_cast<Integer>(y), colour, "COLB", rank,
-            rank_glyphs, suit_glyphs);
+            rank_glyphs_, suit_glyphs_);
   }
   static e2e::Snapshot screen() {
     e2e::Snapshot snapshot;
@@ -37,8 +37,8 @@ class CardReaderTest : public e2e::InTemporaryDirectory {
     }
     return snapshot;
   }
-  RankGlyphs rank_glyphs;
-  SuitGlyphs suit_glyphs;
+  RankGlyphs rank_glyphs_;
+  SuitGlyphs suit_glyphs_;
 };
 
 TEST_F(CardReaderTest, ReadsEveryCardOfThePackWholeAndByTheLeastPartThatShows) {

@@ -523,7 +523,8 @@ TEST_F(CanfieldRun, ARunLongerThanThirteenEndsWithItsLastCardOnTheLastRow) {
   DeckPlan plan = DeckPlan().at(14, 413).at(15, 201).at(13, 110).at(12, 103);
   for (std::size_t i = 0; i < run_cards.size(); ++i) plan.at(positions[i], run_cards[i]);
   const std::string one_card = "8<right><right>2<left><left>";
-  const std::string build = repeated(one_card, 3) + repeated("n" + repeated(one_card, 3), 4);
+  const std::string build =
+      repeated(one_card, 3) + repeated(std::string(1, 'n').append(repeated(one_card, 3)), 4);
   const e2e::Run result =
       run("n" + build + "<right><right><snap long>8<snap held>2<snap back>8<right>2<snap moved>",
           plan.cards());

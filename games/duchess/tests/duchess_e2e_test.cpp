@@ -355,7 +355,7 @@ Cards question_deck() {
   }
   return plan.cards();
 }
-const std::string kToTheSeven = "f" + repeated("nf", 11) + "n";
+const std::string kToTheSeven = std::string(1, 'f').append(repeated("nf", 11)).append("n");
 
 TEST_F(DuchessRun, ACardThatFitsBothWaysAsksUntilDOrU) {
   const std::string question = R"(text 20 3 "Play Downward or Upward (D or U)? ")";

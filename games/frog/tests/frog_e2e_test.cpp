@@ -230,8 +230,9 @@ TEST_P(FrogMessageRun, ShowsForTwoSecondsWithAToneAndChangesNothing) {
   const std::size_t last = c.keys.rfind('<') != std::string::npos && c.keys.back() == '>'
                                ? c.keys.rfind('<')
                                : c.keys.size() - 1;
-  const e2e::Run result = run(
-      "n" + c.keys.substr(0, last) + "<snap before>" + c.keys.substr(last) + "<snap after>", deck);
+  const e2e::Run result = run(std::string(1, 'n').append(c.keys, 0, last) + "<snap before>" +
+                                  c.keys.substr(last) + "<snap after>",
+                              deck);
   const std::vector<std::string> effects = effects_after(result, "before");
   ASSERT_GE(effects.size(), 3u);
   EXPECT_EQ(effects[0], "text 6 10 \"" + c.first + "\"");
@@ -282,7 +283,8 @@ TEST_F(FrogRun, ThePointerWrapsRoundAndLeavesTheCountsAlone) {
     EXPECT_NE(arrows.events[static_cast<std::size_t>(i)].rfind("text ", 0), 0u)
         << arrows.events[static_cast<std::size_t>(i)];
   }
-  const e2e::Run round = run("n" + repeated("<right>", 7) + "<snap round>", deck);
+  const e2e::Run round =
+      run(std::string(1, 'n').append(repeated("<right>", 7)) + "<snap round>", deck);
   EXPECT_EQ(round.snapshot("round").pixels, arrows.snapshot("hand").pixels);
 }
 
@@ -403,7 +405,7 @@ TEST_F(FrogRun, AnEmptiedReserveShowsAnOutline) {
 
 // The ace of hearts dealt, 90 hand cards put on the first wastepile; `last` is the last hand card.
 std::string through_the_hand() {
-  return "n" + repeated(kToWastepile, 90);
+  return std::string(1, 'n').append(repeated(kToWastepile, 90));
 }
 
 TEST_F(FrogRun, TheLastHandCardPlayedLeavesTheHandAnOutline) {
@@ -492,7 +494,8 @@ TEST_F(FrogRun, AllCardsOnTheFoundationsWin) {
 
 TEST_F(FrogRun, ReturnToGameKeepsEveryPartOfTheStateAHeldCardIncluded) {
   const Cards deck = known_deck::mixed_deck(7, 2);
-  const std::string head = "n" + repeated(kToWastepile, 3) + "f<up><right><right>";
+  const std::string head =
+      std::string(1, 'n').append(repeated(kToWastepile, 3)) + "f<up><right><right>";
   const std::string tail = "<down>f<left><left>f<snap end>";
   const e2e::Run straight = run(head + "<snap before>" + tail, deck);
   const e2e::Run returned = run(head + "<snap before>q<snap menu>r<snap after>" + tail, deck);

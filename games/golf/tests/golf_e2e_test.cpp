@@ -129,9 +129,9 @@ class GolfMessage : public GolfRun, public testing::WithParamInterface<MessageCa
 TEST_P(GolfMessage, ShowsForTwoSecondsWithATone) {
   const MessageCase& c = GetParam();
   const std::string refused_key = c.keys.substr(c.keys.size() - 1);
-  const e2e::Run result = run(
-      "n" + c.keys.substr(0, c.keys.size() - 1) + "<snap before>" + refused_key + "<snap after>",
-      c.plan.cards());
+  const e2e::Run result = run(std::string(1, 'n').append(c.keys, 0, c.keys.size() - 1) +
+                                  "<snap before>" + refused_key + "<snap after>",
+                              c.plan.cards());
   const int before = result.find_event("snap before");
   ASSERT_GE(before, 0);
   const int first = result.find_event("text 6 10 \"" + c.first + "\"", before);
@@ -173,7 +173,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GolfRun, AHandEmptiedBySixteenTurnsReadsZero) {
-  const e2e::Run result = run("n" + repeated("n", 16) + "<snap empty>", known_deck::mixed_deck(3));
+  const e2e::Run result = run(repeated("n", 17) + "<snap empty>", known_deck::mixed_deck(3));
   const e2e::Snapshot empty = result.snapshot("empty");
   EXPECT_EQ(count_at(empty, 21), 0);
   EXPECT_EQ(count_at(empty, 20), 17);
@@ -263,7 +263,8 @@ TEST_F(GolfRun, TheCursorWrapsRoundAndLeavesTheCountsAlone) {
   EXPECT_EQ(digits.snapshot("seven").pixels, arrows.snapshot("seven").pixels);
   EXPECT_EQ(digits.snapshot("two").pixels, arrows.snapshot("two").pixels);
 
-  const e2e::Run round = run("n" + repeated("<right>", 7) + "<snap round>", deck);
+  const e2e::Run round =
+      run(std::string(1, 'n').append(repeated("<right>", 7)) + "<snap round>", deck);
   EXPECT_EQ(round.snapshot("round").pixels, arrows.snapshot("one").pixels);
 }
 

@@ -236,14 +236,15 @@ TEST_F(MonteRun, TheCursorFollowsReadingOrderAndWrapsRound) {
   const std::vector<std::int16_t> deck = known_deck::mixed_deck(4);
   const e2e::Run by_arrows = run(arrows, deck), by_digits = run(digits, deck);
   for (std::size_t i = 0; i < steps.size(); ++i) {
-    const std::string name = "s" + std::to_string(i);
+    const std::string name = std::string(1, 's').append(std::to_string(i));
     EXPECT_EQ(cursor_place(by_arrows.snapshot(name)), steps[i].to) << "step " << i;
     EXPECT_EQ(by_digits.snapshot(name).pixels, by_arrows.snapshot(name).pixels) << "step " << i;
   }
   const e2e::Snapshot start = by_arrows.snapshot("start");
   EXPECT_EQ(by_arrows.snapshot("s1").pixels, start.pixels) << "exclusive-or leaves nothing behind";
-  EXPECT_EQ(by_arrows.snapshot("still").pixels,
-            by_arrows.snapshot("s" + std::to_string(steps.size() - 1)).pixels);
+  EXPECT_EQ(
+      by_arrows.snapshot("still").pixels,
+      by_arrows.snapshot(std::string(1, 's').append(std::to_string(steps.size() - 1))).pixels);
   // Cursor moves do not refresh the counts.
   const int from = by_arrows.find_event("snap start"), to = by_arrows.find_event("snap still");
   for (int i = from; i < to; ++i) {
@@ -509,9 +510,9 @@ TEST_F(MonteRun, RemovingTheLastPairWinsAtOnceWithoutN) {
 
 TEST_F(MonteRun, TheHandRunsOutOnTheFourteenthN) {
   const WinningDeal win = winning_deal();
-  const e2e::Run result =
-      run("n" + repeated("x<right>xn", 13) + "<snap one>x<right>x<snap still_one>n<snap none>",
-          win.deck);
+  const e2e::Run result = run(std::string(1, 'n').append(repeated("x<right>xn", 13)) +
+                                  "<snap one>x<right>x<snap still_one>n<snap none>",
+                              win.deck);
   EXPECT_EQ(count_at(result.snapshot("one"), 6), 1);
   EXPECT_EQ(count_at(result.snapshot("one"), 7), 25);
   EXPECT_EQ(count_at(result.snapshot("still_one"), 6), 1) << "hand cards come only with N";
