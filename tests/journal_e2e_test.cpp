@@ -311,7 +311,7 @@ const HostileJournal kHostileJournals[] = {
 TEST_F(JournalOfGolf, AJournalNoFileCouldHoldIsSetAsideAndTheProgramStartsAfresh) {
   golf("n<right>");
   const fs::path path = journal();
-  const e2e::Run fresh = dir.run("GOLF.EXE", {.keys = "<snap afresh>"});
+  const e2e::Run fresh = dir_.run("GOLF.EXE", {.keys = "<snap afresh>"});
   for (const HostileJournal& hostile : kHostileJournals) {
     fs::remove_all(state());
     fs::create_directories(state());
@@ -332,11 +332,11 @@ TEST_F(JournalOfGolf, AJournalNoFileCouldHoldIsSetAsideAndTheProgramStartsAfresh
 }
 
 TEST_F(JournalOfGolf, AJournalToReplayThatNoFileCouldHoldIsRefused) {
-  const fs::path path = dir.path().parent_path() / "report.journal";
+  const fs::path path = dir_.path().parent_path() / "report.journal";
   for (const HostileJournal& hostile : kHostileJournals) {
     fs::remove_all(path);
     hostile.make(path);
-    const e2e::Run run = dir.run("GOLF.EXE", {.keys = "<snap start>", .replay = path.string()});
+    const e2e::Run run = dir_.run("GOLF.EXE", {.keys = "<snap start>", .replay = path.string()});
     const std::string error = hostile.error == kLongerThanAJournal
                                   ? "error journal " + kLongerThanAJournal + ": " + path.string()
                                   : "error journal cannot be read: " + path.string();
@@ -350,7 +350,7 @@ TEST_F(JournalOfGolf, AJournalToReplayThatNoFileCouldHoldIsRefused) {
 TEST_F(JournalOfGolf, ALinkAtTheTemporaryFilesOldNameIsNotFollowed) {
   golf("n<right>");
   const fs::path path = journal();
-  const fs::path victim = dir.path().parent_path() / "victim.txt";
+  const fs::path victim = dir_.path().parent_path() / "victim.txt";
   std::ofstream(victim) << "not the journal's\n";
   fs::create_symlink(victim, path.string() + ".tmp");
   // And one that a kill left behind: its writer, a process number no process has, is gone.
