@@ -3,9 +3,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <signal.h>
 #include <strings.h>
-#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -15,64 +13,14 @@
 
 #include "machine.h"
 #include "platform.h"
+#include "temporary_file.h"
 
 namespace platform {
 namespace {
 
-constexpr std::size_t kTemporarySuffixLength = 6;
-
 bool plain_name(std::string_view name) {
   return !name.empty() && name.size() <= kMaxFileNameLength && name != "." && name != ".." &&
          name.find('/') == std::string_view::npos && name.find('\0') == std::string_view::npos;
-}
-
-// The temporary file of a write to `target` is ".TARGET.tmpPID-XXXXXX": hidden, in the same
-// directory (so that the rename is atomic), and named by its writer's process.
-std::string temporary_prefix(const std::string& target) {
-  return "." + target + ".tmp";
-}
-
-// Whether `name` is a temporary file of ours for `target` whose writer is gone: a write killed
-// half-way (or one of an older version of the program, named ".TARGET.tmpPID").
-bool abandoned_temporary(const char* name, const std::string& target) {
-  const std::string prefix = temporary_prefix(target);
-  if (strncasecmp(name, prefix.c_str(), prefix.size()) != 0) return false;
-  const char* at = name + prefix.size();
-  const char* digits = at;
-  while (*at >= '0' && *at <= '9') ++at;
-  if (at == digits || at - digits > 9) return false;
-  if (*at != '\0' && !(*at == '-' && std::strlen(at + 1) == kTemporarySuffixLength)) return false;
-  const pid_t writer = static_cast<pid_t>(std::strtol(digits, nullptr, 10));
-  return writer == getpid() || (kill(writer, 0) != 0 && errno == ESRCH);
-}
-
-void remove_leftover_temporaries(const std::string& target) {
-  DIR* directory = opendir(".");
-  if (!directory) return;
-  while (const dirent* entry = readdir(directory)) {
-    struct stat info;
-    if (abandoned_temporary(entry->d_name, target) && lstat(entry->d_name, &info) == 0 &&
-        !S_ISDIR(info.st_mode))
-      unlink(entry->d_name);
-  }
-  closedir(directory);
-}
-
-// Creates the temporary file exclusively under a name nobody can guess, never through a link
-// planted in its place. Returns the descriptor (or -1) and sets `name`.
-int create_temporary(const std::string& target, std::string& name) {
-  static constexpr char kLetters[] =
-      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    unsigned char random[kTemporarySuffixLength];
-    if (getrandom(random, sizeof random, 0) != static_cast<ssize_t>(sizeof random)) return -1;
-    name = temporary_prefix(target) + std::to_string(getpid()) + "-";
-    for (const unsigned char byte : random) name += kLetters[byte % (sizeof kLetters - 1)];
-    const int descriptor =
-        open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (descriptor >= 0 || errno != EEXIST) return descriptor;
-  }
-  return -1;
 }
 
 // A file we may not write is not replaced: the system's answer, and for a user who may write
@@ -94,7 +42,7 @@ bool replace_whole(const std::string& target, const std::string& content) {
   const bool exists = stat(target.c_str(), &old) == 0;
   if (exists && !may_replace(target, old)) return false;
   std::string temporary;
-  const int descriptor = create_temporary(target, temporary);
+  const int descriptor = create_temporary_beside(target, temporary);
   if (descriptor < 0) return false;
   bool ok = fchmod(descriptor, exists ? old.st_mode & 07777 : new_file_mode()) == 0;
   // Only root may give a file to its owner again; anyone else's new file is their own.
@@ -103,20 +51,7 @@ bool replace_whole(const std::string& target, const std::string& content) {
   }
   ok = ok &&
        ::write(descriptor, content.data(), content.size()) == static_cast<ssize_t>(content.size());
-  ok = fsync(descriptor) == 0 && ok;
-  ok = close(descriptor) == 0 && ok;
-  ok = ok && std::rename(temporary.c_str(), target.c_str()) == 0;
-  if (!ok) {
-    unlink(temporary.c_str());
-    return false;
-  }
-  // The rename itself is made durable with the directory.
-  const int directory = open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (directory >= 0) {
-    fsync(directory);
-    close(directory);
-  }
-  return true;
+  return put_temporary_in_place(descriptor, temporary, target, ok);
 }
 
 // Plain system calls: a directory or an unreadable file must fail quietly (a file that is

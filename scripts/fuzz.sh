@@ -16,7 +16,7 @@ cmake -S . -B "$dir" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebI
   -DCARDHALL_FUZZ=ON -DCARDHALL_WERROR=OFF -DCARDHALL_TESTS=OFF -DCARDHALL_WINDOW=OFF >/dev/null
 cmake --build "$dir" -j"$(nproc)" --target fuzzers
 
-names=(text_items glyphs key_script settings text_writer)
+names=(text_items glyphs key_script settings text_writer journal)
 mkdir -p "$dir/artifacts"
 pids=()
 for name in "${names[@]}"; do

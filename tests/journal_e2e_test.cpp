@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <random>
@@ -283,6 +284,85 @@ TEST_F(JournalOfGolf, AJournalThatNoLongerFitsIsSetAsideAndTheProgramStartsAfres
     EXPECT_EQ(run.status, 0) << c.what;
     std::ofstream(journal(), std::ios::binary | std::ios::trunc) << text;
   }
+}
+
+// Files no journal can be: far too long, endless, not a file at all.
+struct HostileJournal {
+  const char* what;
+  std::function<void(const fs::path&)> make;
+  const char* error;  // what is logged of it
+};
+
+const std::string kLongerThanAJournal = "is longer than 16777216 bytes";
+
+const HostileJournal kHostileJournals[] = {
+    {"a sparse file of 8 GB",
+     [](const fs::path& path) {
+       std::ofstream{path};
+       fs::resize_file(path, std::uintmax_t{8} << 30);
+     },
+     "is longer than 16777216 bytes"},
+    {"a link to an endless device",
+     [](const fs::path& path) { fs::create_symlink("/dev/zero", path); },
+     "is longer than 16777216 bytes"},
+    {"a directory", [](const fs::path& path) { fs::create_directory(path); }, "cannot be read"},
+};
+
+TEST_F(JournalOfGolf, AJournalNoFileCouldHoldIsSetAsideAndTheProgramStartsAfresh) {
+  golf("n<right>");
+  const fs::path path = journal();
+  const e2e::Run fresh = dir_.run("GOLF.EXE", {.keys = "<snap afresh>"});
+  for (const HostileJournal& hostile : kHostileJournals) {
+    fs::remove_all(state());
+    fs::create_directories(state());
+    hostile.make(path);
+    const e2e::Run run = golf("<snap afresh>");
+    EXPECT_EQ(run.status, 0) << hostile.what;
+    EXPECT_TRUE(run.has_event("error journal set aside: " + std::string(hostile.error)))
+        << hostile.what;
+    EXPECT_TRUE(run.events_starting("resume").empty()) << hostile.what;
+    EXPECT_TRUE(picture(run, "afresh") == picture(fresh, "afresh")) << hostile.what;
+    // A journal of its own again, which the next run resumes.
+    EXPECT_EQ(golf_files(".stale").size(), 1u) << hostile.what;
+    ASSERT_TRUE(fs::is_regular_file(fs::symlink_status(path))) << hostile.what;
+    EXPECT_LT(fs::file_size(path), 4096u) << hostile.what;
+    golf("<right>");
+    EXPECT_TRUE(golf("").has_event("resume 1")) << hostile.what;
+  }
+}
+
+TEST_F(JournalOfGolf, AJournalToReplayThatNoFileCouldHoldIsRefused) {
+  const fs::path path = dir_.path().parent_path() / "report.journal";
+  for (const HostileJournal& hostile : kHostileJournals) {
+    fs::remove_all(path);
+    hostile.make(path);
+    const e2e::Run run = dir_.run("GOLF.EXE", {.keys = "<snap start>", .replay = path.string()});
+    const std::string error = hostile.error == kLongerThanAJournal
+                                  ? "error journal " + kLongerThanAJournal + ": " + path.string()
+                                  : "error journal cannot be read: " + path.string();
+    EXPECT_TRUE(run.has_event(error)) << hostile.what;
+    // The program runs as it would without a journal to replay.
+    EXPECT_EQ(run.status, 0) << hostile.what;
+    EXPECT_TRUE(run.has_snapshot("start")) << hostile.what;
+  }
+}
+
+TEST_F(JournalOfGolf, ALinkAtTheTemporaryFilesOldNameIsNotFollowed) {
+  golf("n<right>");
+  const fs::path path = journal();
+  const fs::path victim = dir_.path().parent_path() / "victim.txt";
+  std::ofstream(victim) << "not the journal's\n";
+  fs::create_symlink(victim, path.string() + ".tmp");
+  // And one that a kill left behind: its writer, a process number no process has, is gone.
+  const fs::path left = state() / ("." + path.filename().string() + ".tmp999999999-AbCd12");
+  std::ofstream(left) << "half a journal";
+  golf("<right>");  // resumes, and writes the journal anew
+  EXPECT_EQ(file_text(victim), "not the journal's\n");
+  ASSERT_TRUE(fs::is_regular_file(fs::symlink_status(path)));
+  EXPECT_EQ(file_text(path).rfind("cardhall-journal 1 ", 0), 0u);
+  // Nothing is left behind but the link: no temporary file of the journal's.
+  for (const fs::directory_entry& entry : fs::directory_iterator(state()))
+    EXPECT_NE(entry.path().filename().string().front(), '.') << entry.path();
 }
 
 TEST_F(JournalOfGolf, AJournalReplaysForABugReportWithTheUsualLog) {

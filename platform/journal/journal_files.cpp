@@ -9,10 +9,10 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 
+#include "../bounded_file.h"
 #include "../machine.h"
+#include "../temporary_file.h"
 #include "journal.h"
 
 namespace platform {
@@ -21,11 +21,29 @@ namespace {
 using journal::Entry;
 using journal::Kind;
 
-std::string read_file(const std::string& path, bool& found) {
-  std::ifstream in(path, std::ios::binary);
-  found = static_cast<bool>(in);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+enum class JournalFile { Missing, Read, Unreadable, TooLong };
+
+// A journal, a redo file or a journal to replay, read whole if it is no longer than a journal
+// can be trusted to be.
+JournalFile read_journal_file(const std::string& path, std::string& text) {
+  struct stat info;
+  if (lstat(path.c_str(), &info) != 0 && errno == ENOENT) {
+    text.clear();
+    return JournalFile::Missing;
+  }
+  switch (read_bounded_file(path.c_str(), journal::kLongestJournal, text)) {
+    case BoundedFileStatus::Ok:
+      return JournalFile::Read;
+    case BoundedFileStatus::Unreadable:
+      return JournalFile::Unreadable;
+    case BoundedFileStatus::TooLong:
+      return JournalFile::TooLong;
+  }
+  return JournalFile::Unreadable;
 }
+
+const std::string kTooLong =
+    "is longer than " + std::to_string(journal::kLongestJournal) + " bytes";
 
 bool make_directories(const std::string& path) {
   for (std::size_t at = 1; at <= path.size(); ++at) {
@@ -86,11 +104,16 @@ void Journal::start(Machine& machine, bool window) {
   const Settings& settings = machine.settings();
   const std::string& report = settings.replay_file;
   if (!window && !report.empty()) {
-    bool found = false;
-    const std::string text = read_file(report, found);
+    std::string text;
+    const JournalFile read = read_journal_file(report, text);
+    if (read == JournalFile::TooLong) {
+      machine.log("error journal " + kTooLong + ": " + escape_for_log(report));
+      return;
+    }
     const std::string first_line = text.substr(0, text.find('\n'));
     journal::Parsed parsed = journal::parse(text, first_line);
-    if (!found || first_line.rfind(journal::header("", "").substr(0, 19), 0) != 0) {
+    if (read != JournalFile::Read ||
+        first_line.rfind(journal::header("", "").substr(0, 19), 0) != 0) {
       machine.log("error journal cannot be read: " + escape_for_log(report));
       return;
     }
@@ -134,8 +157,11 @@ void Journal::start(Machine& machine, bool window) {
     purpose_ = how[0] == 'u' ? Purpose::Undo : Purpose::Redo;
     redo_stack_ = numbers_of(redo);
     const std::size_t key = std::strtoull(how.c_str() + 5, nullptr, 10);
-    bool found = false;
-    journal::Parsed parsed = journal::parse(read_file(redo_path_, found), header_);
+    std::string text;
+    const JournalFile read = read_journal_file(redo_path_, text);
+    const bool found = read == JournalFile::Read;
+    if (read == JournalFile::TooLong) machine.log("error journal the redo file " + kTooLong);
+    journal::Parsed parsed = journal::parse(text, header_);
     std::size_t keys = 0;
     for (target_ = 0; target_ < parsed.entries.size(); ++target_) {
       if (parsed.entries[target_].kind == Kind::Key && keys++ == key) break;
@@ -154,9 +180,17 @@ void Journal::start(Machine& machine, bool window) {
   }
   unlink(redo_path_.c_str());
   if (how != "fresh") {
-    bool found = false;
-    journal::Parsed parsed = journal::parse(read_file(journal_path_, found), header_);
-    if (found && !parsed.header_matches) {
+    std::string text;
+    const JournalFile read = read_journal_file(journal_path_, text);
+    const bool found = read == JournalFile::Read;
+    journal::Parsed parsed = journal::parse(text, header_);
+    text.clear();
+    text.shrink_to_fit();
+    if (read == JournalFile::TooLong) {
+      set_aside(kTooLong);
+    } else if (read == JournalFile::Unreadable) {
+      set_aside("cannot be read");
+    } else if (found && !parsed.header_matches) {
       set_aside("is not this program's");
     } else if (found && parsed.damaged) {
       set_aside("is damaged at entry " + std::to_string(parsed.entries.size() + 1));
@@ -175,15 +209,14 @@ void Journal::start(Machine& machine, bool window) {
 void Journal::begin_recording(std::string_view existing_lines) {
   mode_ = Mode::Off;
   const std::string content = header_ + "\n" + std::string(existing_lines);
-  const std::string temporary = journal_path_ + ".tmp";
-  const int out = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-  bool ok = out >= 0 &&
-            ::write(out, content.data(), content.size()) == static_cast<ssize_t>(content.size());
-  if (out >= 0) ok = close(out) == 0 && ok;
-  ok = ok && std::rename(temporary.c_str(), journal_path_.c_str()) == 0;
-  if (ok) descriptor_ = open(journal_path_.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+  remove_leftover_temporaries(journal_path_);
+  std::string temporary;
+  const int out = create_temporary_beside(journal_path_, temporary);
+  const bool written = out >= 0 && ::write(out, content.data(), content.size()) ==
+                                       static_cast<ssize_t>(content.size());
+  const bool ok = out >= 0 && put_temporary_in_place(out, temporary, journal_path_, written);
+  if (ok) descriptor_ = open(journal_path_.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC | O_NOFOLLOW);
   if (!ok || descriptor_ < 0) {
-    unlink(temporary.c_str());
     machine_->log("error journal cannot write " + escape_for_log(journal_path_));
     return;
   }

@@ -85,9 +85,17 @@ class Words {
   template <typename Number>
   bool number(Number& out, int base = 10) {
     std::string text;
-    if (!word(text) || text.empty()) return false;
-    const auto result = std::from_chars(text.data(), text.data() + text.size(), out, base);
-    return result.ec == std::errc{} && result.ptr == text.data() + text.size();
+    return word(text) && !text.empty() && number_in(text, out, base);
+  }
+
+  // A screen's hash as add_hash() writes it: eight lowercase hexadecimal digits, so that no
+  // other spelling (a ninth digit, a sign) can stand for a hash that was never recorded.
+  bool hash(std::int64_t& out) {
+    std::string text;
+    if (!word(text) || text.size() != 8) return false;
+    for (const char c : text)
+      if (hex_digit(c) < 0) return false;
+    return number_in(text, out, 16);
   }
 
   bool real(double& out) {
@@ -104,6 +112,11 @@ class Words {
   }
 
  private:
+  template <typename Number>
+  static bool number_in(const std::string& text, Number& out, int base) {
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), out, base);
+    return result.ec == std::errc{} && result.ptr == text.data() + text.size();
+  }
   void skip_blanks() {
     while (at_ < line_.size() && line_[at_] == ' ') ++at_;
   }
@@ -217,8 +230,7 @@ std::optional<Entry> decode(std::string_view line) {
     case 'k': {
       entry.kind = Kind::Key;
       std::string hex;
-      ok =
-          words.word(hex) && (hex.size() == 2 || hex.size() == 4) && words.number(entry.number, 16);
+      ok = words.word(hex) && (hex.size() == 2 || hex.size() == 4) && words.hash(entry.number);
       for (std::size_t i = 0; ok && i < hex.size(); i += 2) {
         const int high = hex_digit(hex[i]), low = hex_digit(hex[i + 1]);
         ok = high >= 0 && low >= 0;
@@ -232,7 +244,7 @@ std::optional<Entry> decode(std::string_view line) {
       break;
     case 'a':
       entry.kind = Kind::After;
-      ok = words.number(entry.number, 16);
+      ok = words.hash(entry.number);
       break;
     case 'c':
       entry.kind = Kind::Clock;

@@ -59,6 +59,11 @@ inline bool foldable(const Entry& entry) {
 std::string encode(const Entry& entry);  // one line, without its line end
 std::optional<Entry> decode(std::string_view line);
 
+// A journal file is read no further than this: sixteen megabytes hold hundreds of thousands of
+// keys with all the answers around them, far more than any game takes. A longer file (or an
+// endless one) is not trusted; it would cost the memory of all its entries to replay.
+inline constexpr std::size_t kLongestJournal = std::size_t{16} << 20;
+
 // The first line of a journal file: what program, in which game directory, it belongs to.
 std::string header(std::string_view program, std::string_view directory);
 

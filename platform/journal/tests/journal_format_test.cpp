@@ -70,10 +70,30 @@ TEST(JournalFormat, EveryKindOfEntryComesBackAsWritten) {
 }
 
 TEST(JournalFormat, RefusesLinesThatAreNotEntries) {
-  for (const char* line :
-       {"", "k", "k 6", "k 61", "k zz 00000000", "e x", "c 1", "r 1.0", "r -0.5",
-        "x VIDEOCFG.DAT 1", "x \"A\" 2", "f \"A\" 2 2 \"x\"", "w \"A\" \"B\"", "* 5 3", "* 1 0",
-        "* 1 67108865", "* 1 9223372036854775807", "q", "p \"unclosed"}) {
+  for (const char* line : {"",
+                           "k",
+                           "k 6",
+                           "k 61",
+                           "k zz 00000000",
+                           "k 61 100000001",
+                           "k 61 -0000001",
+                           "k 61 ABCDEF01",
+                           "a 1",
+                           "a 0000000g",
+                           "e x",
+                           "c 1",
+                           "r 1.0",
+                           "r -0.5",
+                           "x VIDEOCFG.DAT 1",
+                           "x \"A\" 2",
+                           "f \"A\" 2 2 \"x\"",
+                           "w \"A\" \"B\"",
+                           "* 5 3",
+                           "* 1 0",
+                           "* 1 67108865",
+                           "* 1 9223372036854775807",
+                           "q",
+                           "p \"unclosed"}) {
     EXPECT_FALSE(decode(line)) << line;
   }
 }

@@ -1,32 +1,32 @@
-// Reads a script file of the headless machine whole, up to its bound.
-#include "script_file.h"
+// Reads a file whole, up to a bound.
+#include "bounded_file.h"
 
 #include <fcntl.h>
 #include <unistd.h>
 
 namespace platform {
 
-ScriptFileStatus read_script_file(const char* path, std::string& text) {
+BoundedFileStatus read_bounded_file(const char* path, std::size_t longest, std::string& text) {
   text.clear();
   const int descriptor = open(path, O_RDONLY | O_CLOEXEC);
-  if (descriptor < 0) return ScriptFileStatus::Unreadable;
-  ScriptFileStatus status = ScriptFileStatus::Ok;
+  if (descriptor < 0) return BoundedFileStatus::Unreadable;
+  BoundedFileStatus status = BoundedFileStatus::Ok;
   char block[65536];
   for (;;) {
     const ssize_t count = ::read(descriptor, block, sizeof block);
     if (count == 0) break;
     if (count < 0) {
-      status = ScriptFileStatus::Unreadable;
+      status = BoundedFileStatus::Unreadable;
       break;
     }
-    if (text.size() + static_cast<std::size_t>(count) > kLongestScript) {
-      status = ScriptFileStatus::TooLong;
+    if (text.size() + static_cast<std::size_t>(count) > longest) {
+      status = BoundedFileStatus::TooLong;
       break;
     }
     text.append(block, static_cast<std::size_t>(count));
   }
   close(descriptor);
-  if (status != ScriptFileStatus::Ok) {
+  if (status != BoundedFileStatus::Ok) {
     text.clear();
     text.shrink_to_fit();
   }
