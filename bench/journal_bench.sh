@@ -36,10 +36,8 @@ cp "$game_files/"*.EXE "$game_files/GLYPHSET.DAT" "$game_files/"libcardkit.so* "
 printf 'COLG\r\n' >"$work/game/VIDEOCFG.DAT"
 : >"$work/no-keys"
 
-display=:$((200 + RANDOM % 300))
-Xvfb "$display" -screen 0 1600x1200x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.05; done
+source "$(dirname "${BASH_SOURCE[0]}")/../scripts/x_display.sh"
+start_xvfb 1600x1200x24
 export DISPLAY=$display SDL_AUDIODRIVER=dummy
 
 now_us() { echo "${EPOCHREALTIME/./}"; }

@@ -25,19 +25,10 @@ cp "$sheet" "$work/cardsheet"
 awk 'BEGIN { x = 2024; for (i = 0; i < 500; i++) { x = (x * 1103515245 + 12345) % 2147483648;
   printf "%.6f\n", x / 2147483648 } }' >"$work/random.txt"
 
-display=:$((200 + RANDOM % 300))
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
+source "$(dirname "${BASH_SOURCE[0]}")/x_display.sh"
+start_xvfb 1280x1024x24
 export DISPLAY=$display SDL_AUDIODRIVER=dummy CARDKIT_STATE=$work/state
-for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.1; done
 
-wait_until() {
-  local deadline=$((SECONDS + 60))
-  until "$@" 2>/dev/null; do
-    [ "$SECONDS" -lt "$deadline" ] || return 1
-    sleep 0.05
-  done
-}
 snapped() { grep -qx "snap shot1" "$work/out/events.log"; }
 
 # picture NAME SCHEME PROGRAM [KEYS]: runs PROGRAM, types KEYS, and saves its window as NAME.png

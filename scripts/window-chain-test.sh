@@ -38,21 +38,11 @@ printf 'COLB\r\n' >"$game/VIDEOCFG.DAT"
 awk 'BEGIN { x = 12345; for (i = 0; i < 3000; i++) { x = (x * 1103515245 + 12345) % 2147483648;
   printf "%.6f\n", x / 2147483648 } }' >"$work/random.txt"
 
-display=:$((200 + RANDOM % 300))
-Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
+source "$(dirname "${BASH_SOURCE[0]}")/x_display.sh"
+start_xvfb 1920x1080x24
 # The windows' journals (for undo and resume) go to a state directory of the test's own.
 export DISPLAY=$display SDL_AUDIODRIVER=dummy CARDKIT_STATE=$work/state
-for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.1; done
 
-# Waits (up to a minute, for a loaded machine) until the command succeeds.
-wait_until() {
-  local deadline=$((SECONDS + 60))
-  until "$@" 2>/dev/null; do
-    [ "$SECONDS" -lt "$deadline" ] || return 1
-    sleep 0.05
-  done
-}
 log_has() { grep -qxF "$2" "$1/events.log"; }
 starts() { grep -c '^start ' "$work/window/events.log" || true; }
 gone() { ! kill -0 "$1"; }

@@ -24,10 +24,8 @@ mkdir -p "$work/game" "$work/state"
 cp "$build/cardhall/"*.EXE "$build/cardhall/GLYPHSET.DAT" "$build/cardhall/"libcardkit.so* "$work/game/"
 printf 'COLG\r\n' >"$work/game/VIDEOCFG.DAT"
 
-display=:$((200 + RANDOM % 300))
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.1; done
+source "$(dirname "${BASH_SOURCE[0]}")/x_display.sh"
+start_xvfb 1024x768x24
 export DISPLAY=$display SDL_AUDIODRIVER=dummy CARDKIT_STATE=$work/state
 
 # start OUT: starts GOLF.EXE in a window, logging into OUT.

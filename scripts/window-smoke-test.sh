@@ -20,10 +20,8 @@ mkdir -p "$work/window" "$work/headless"
 # A window keeps a journal; this one goes into the scratch directory, not the player's.
 export CARDKIT_STATE="$work/state"
 
-display=:$((90 + RANDOM % 100))
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.1; done
+source "$(dirname "${BASH_SOURCE[0]}")/x_display.sh"
+start_xvfb 1024x768x24
 
 for scheme in COM COLG COLB EGA; do
   printf '%s\r\n' "$scheme" >"$work/VIDEOCFG.DAT"
