@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cardkit.h"
+#include "plays.h"
 
 namespace shell {
 
@@ -81,6 +82,17 @@ class Game {
   virtual void after_message(Shell&) {}
   // The texts of complaint number `code`, for its timed message.
   virtual MessageLines message(Integer code) const = 0;
+
+  // For the mouse, from the game's rules and layout: the places as they are drawn now, the key
+  // legend's lines as buttons, the plays of the table as it stands, and the keys of any from/to
+  // pair. The default is a game without them.
+  virtual std::vector<PlaceRect> places(const Shell&) const { return {}; }
+  virtual std::vector<Button> buttons(const Shell&) const { return {}; }
+  virtual void plays(std::vector<Play>& out) const { out.clear(); }
+  virtual Keys keys_for(Place, Place) const { return {}; }
+  // The rules' state_key of the table as it stands: the same before and after a key that moved
+  // no card.
+  virtual std::string table_key() const { return {}; }
 };
 
 // The whole program: start-up, instructions, then deal after deal. Never returns normally.
