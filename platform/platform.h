@@ -78,6 +78,35 @@ std::string read_key();
 // Empties the texts of F1 to F10 so that they never insert letters.
 void clear_function_keys();
 
+// ---- Pointer (a comfort of the host: the program only ever reads the keys a gesture becomes) --
+
+// A gesture of the pointer over the emulated screen, in its pixels (320 x 200 graphics, 640 x 400
+// for the text screen: two pixels a character cell across, sixteen down).
+struct Gesture {
+  enum class Kind : std::uint8_t { Click, DoubleClick, RightClick, Drag };
+  Kind kind = Kind::Click;
+  int x = 0, y = 0;        // where it was pressed
+  int to_x = 0, to_y = 0;  // where a drag was let go (the same as x, y for the others)
+  bool operator==(const Gesture&) const = default;
+};
+
+// The program's own translation of a gesture into the keys that make the same move (joined key
+// answers: one byte a key, or a zero byte and the scan code), asked at the key read where the
+// gesture comes due, with the program's state as it is then. Empty: the gesture does nothing.
+using GestureKeys = std::string (*)(const Gesture& gesture);
+// Set by the program at start-up; without one every gesture does nothing.
+void set_gesture_keys(GestureKeys translate);
+// Whether a click at (x, y) of the emulated screen would do something now, for the pointer's
+// shape; may be left unset.
+using PointerTakes = bool (*)(int x, int y);
+void set_pointer_takes(PointerTakes takes);
+
+// Undo by the move: the program says of the key it has just read that it moved nothing that
+// counts (a cursor move, a refused or ignored key). Undo takes such keys back together with the
+// next key that counts, or with the last one before them when none has followed. A program that
+// never says so is undone key by visible key.
+void key_moved_nothing();
+
 // ---- Clock --------------------------------------------------------------------------------
 
 // The clock ticks 91 times in every 5 seconds: 18.2 ticks a second, about 55 ms a tick.
