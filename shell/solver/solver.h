@@ -1,0 +1,226 @@
+// The solver: a depth-first search over a game's plays, each applied by typing its keys through
+// the game's own `command`, with a transposition table on the game's state keys, a position
+// budget and a memory bound. Deterministic: the same table and limits give the same answer.
+//
+//   shell::solver::Answer answer = shell::solver::solve<golf::GolfRules>(table, limits);
+//
+// It runs on its own copy of the table, so a host may run it in a thread of its own and stop it
+// through Limits::cancel. Rules is a game's `<Game>Rules` (shell/plays.h); Tuning<Rules> may add
+// what the game knows of good and safe plays.
+#pragma once
+
+#include <algorithm>
+#include <concepts>
+#include <cstdint>
+#include <deque>
+#include <limits>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "game.h"
+#include "plays.h"
+#include "state_set.h"
+#include "verdict.h"
+
+namespace shell::solver {
+
+// What a game may tell the search, by specialising Tuning<Rules> (in games/<name>/); every
+// member is optional:
+//
+//   static bool safe(const Table& table, const Play& play);
+//       taking `play` never loses a win that the table has: when one of the table's plays is
+//       safe, the search takes the first such and tries no other from that table.
+//   static int score(const Table& before, const Play& play, const Table& after);
+//       the order of trial, higher first (by default the progress after it, then the play's
+//       kind: moves and pairs before a turn, a turn before a redeal).
+template <typename Rules>
+struct Tuning {};
+
+template <typename Rules>
+concept HasSafePlays = requires(const typename Rules::Table& table, const Play& play) {
+  { Tuning<Rules>::safe(table, play) } -> std::convertible_to<bool>;
+};
+
+template <typename Rules>
+concept HasScores = requires(const typename Rules::Table& table, const Play& play) {
+  { Tuning<Rules>::score(table, play, table) } -> std::convertible_to<int>;
+};
+
+// The table after typing `keys` one answer at a time through the game's command, or nothing
+// when a key is refused or opens the end-of-game menu.
+template <typename Rules>
+std::optional<typename Rules::Table> apply_keys(const typename Rules::Table& table,
+                                                std::string_view keys) {
+  typename Rules::Table now = table;
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    // An extended key is a zero byte and its scan code (split_keys in plays.h).
+    const std::size_t length = keys[i] == '\0' ? 2 : 1;
+    if (i + length > keys.size()) break;
+    auto outcome = Rules::command(now, Text(keys.substr(i, length)));
+    if (outcome.refusal != 0 || outcome.next == Next::Menu) return std::nullopt;
+    now = std::move(outcome.table);
+    i += length - 1;
+  }
+  return now;
+}
+
+template <typename Rules>
+int play_score(const typename Rules::Table& before, const Play& play,
+               const typename Rules::Table& after) {
+  if constexpr (HasScores<Rules>) {
+    return Tuning<Rules>::score(before, play, after);
+  } else {
+    const int kind = play.kind == PlayKind::Redeal ? 0 : play.kind == PlayKind::Turn ? 1 : 2;
+    return Rules::progress(after) * 4 + kind;
+  }
+}
+
+template <typename Rules>
+class Search {
+ public:
+  using Table = typename Rules::Table;
+
+  explicit Search(const Limits& limits) : limits_(limits), seen_(limits.memory_bytes) {}
+
+  Answer run(const Table& start) {
+    answer_ = Answer{};
+    if (Rules::won(start)) {
+      answer_.verdict = Verdict::Winnable;
+      return answer_;
+    }
+    std::string key;
+    Rules::state_key(start, key);
+    seen_.insert(hash_state(key));
+    stack_.clear();
+    stack_.emplace_back();
+    if (expand(start, stack_.back())) return answer_;
+    while (!stack_.empty()) {
+      Frame& top = stack_.back();
+      if (top.next == top.children.size()) {
+        stack_.pop_back();
+        continue;
+      }
+      // A deque keeps `table` where it is while the new frame goes on behind it.
+      const Table& table = top.children[top.next++].table;
+      stack_.emplace_back();
+      if (expand(table, stack_.back())) return answer_;
+    }
+    answer_.verdict = answer_.refused_plays == 0 ? Verdict::Lost : Verdict::Unknown;
+    return answer_;
+  }
+
+  // The transposition table's size now, for the benchmark's memory figure.
+  std::size_t table_bytes() const { return seen_.bytes(); }
+
+ private:
+  struct Child {
+    Table table;
+    std::size_t play;  // in its frame's plays
+    int score;
+  };
+  struct Frame {
+    std::vector<Play> plays;
+    std::vector<Child> children;  // in the order of trial
+    std::size_t next = 0;         // the child tried next; the one before is being tried
+  };
+
+  // The plays of `table` as `frame`'s children, new tables only. True when the search is over:
+  // a child is won (the answer holds the line) or a limit was reached.
+  bool expand(const Table& table, Frame& frame) {
+    Rules::plays(table, frame.plays);
+    if constexpr (HasSafePlays<Rules>) {
+      const auto safe = std::find_if(frame.plays.begin(), frame.plays.end(), [&](const Play& play) {
+        return Tuning<Rules>::safe(table, play);
+      });
+      if (safe != frame.plays.end()) {
+        Play only = std::move(*safe);
+        frame.plays.assign(1, std::move(only));
+      }
+    }
+    for (std::size_t i = 0; i < frame.plays.size(); ++i) {
+      if (answer_.positions >= limits_.positions) return stop();
+      if (limits_.cancel && limits_.cancel->load(std::memory_order_relaxed)) {
+        answer_.cancelled = true;
+        return stop();
+      }
+      std::optional<Table> after = apply_keys<Rules>(table, frame.plays[i].keys);
+      if (!after) {
+        ++answer_.refused_plays;
+        continue;
+      }
+      ++answer_.positions;
+      if (Rules::won(*after)) return won(frame.plays[i]);
+      key_.clear();
+      Rules::state_key(*after, key_);
+      const StateSet::Insert insert = seen_.insert(hash_state(key_));
+      if (insert == StateSet::Insert::Present) continue;
+      if (insert == StateSet::Insert::Full) {
+        answer_.memory_full = true;
+        return stop();
+      }
+      const int score = play_score<Rules>(table, frame.plays[i], *after);
+      frame.children.push_back({std::move(*after), i, score});
+    }
+    std::stable_sort(frame.children.begin(), frame.children.end(),
+                     [](const Child& a, const Child& b) { return a.score > b.score; });
+    return false;
+  }
+
+  bool stop() {
+    answer_.verdict = Verdict::Unknown;
+    return true;
+  }
+
+  bool won(const Play& last) {
+    answer_.verdict = Verdict::Winnable;
+    // Each frame but the newest (whose plays hold `last`) is trying the child before its next.
+    for (std::size_t depth = 0; depth + 1 < stack_.size(); ++depth) {
+      const Frame& frame = stack_[depth];
+      answer_.line.push_back(frame.plays[frame.children[frame.next - 1].play]);
+    }
+    answer_.line.push_back(last);
+    for (const Play& play : answer_.line) answer_.keys += play.keys;
+    return true;
+  }
+
+  Limits limits_;
+  StateSet seen_;
+  std::deque<Frame> stack_;  // the start's frame first; the newest is being expanded
+  std::string key_;
+  Answer answer_;
+};
+
+// Whether `table` can be won, within `limits`.
+template <typename Rules>
+Answer solve(const typename Rules::Table& table, const Limits& limits = {}) {
+  return Search<Rules>(limits).run(table);
+}
+
+// The table's allowed plays in the order the search tries them, the best-looking first (a safe
+// play, else the one that gets most cards out): what a hint offers when no winning line is
+// known. Plays the game refuses are left out.
+template <typename Rules>
+std::vector<Play> ranked_plays(const typename Rules::Table& table) {
+  std::vector<Play> plays;
+  Rules::plays(table, plays);
+  std::vector<std::pair<int, Play>> scored;
+  for (Play& play : plays) {
+    const auto after = apply_keys<Rules>(table, play.keys);
+    if (!after) continue;
+    int score = play_score<Rules>(table, play, *after);
+    if constexpr (HasSafePlays<Rules>) {
+      if (Tuning<Rules>::safe(table, play)) score = std::numeric_limits<int>::max();
+    }
+    scored.emplace_back(score, std::move(play));
+  }
+  std::stable_sort(scored.begin(), scored.end(),
+                   [](const auto& a, const auto& b) { return a.first > b.first; });
+  std::vector<Play> ranked;
+  for (auto& entry : scored) ranked.push_back(std::move(entry.second));
+  return ranked;
+}
+
+}  // namespace shell::solver
