@@ -196,7 +196,10 @@ class Search {
 // Whether `table` can be won, within `limits`.
 template <typename Rules>
 Answer solve(const typename Rules::Table& table, const Limits& limits = {}) {
-  return Search<Rules>(limits).run(table);
+  Search<Rules> search(limits);
+  Answer answer = search.run(table);
+  answer.table_bytes = search.table_bytes();
+  return answer;
 }
 
 // The table's allowed plays in the order the search tries them, the best-looking first (a safe

@@ -42,7 +42,8 @@ struct Answer {
   // Plays whose keys the game refused or that led to its menu: a fault of the game's plays(),
   // which are then left out of the search (so a Lost verdict is not proven).
   std::uint64_t refused_plays = 0;
-  bool memory_full = false;  // the search stopped at the memory bound
+  bool memory_full = false;     // the search stopped at the memory bound
+  std::size_t table_bytes = 0;  // the transposition table's size at the end
   bool cancelled = false;
 };
 
