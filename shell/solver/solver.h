@@ -33,6 +33,17 @@ namespace shell::solver {
 //   static bool safe(const Table& table, const Play& play);
 //       taking `play` never loses a win that the table has: when one of the table's plays is
 //       safe, the search takes the first such and tries no other from that table.
+//   static bool hopeless(const Table& table);
+//       no line of plays wins from `table` (a card that can never be played, say): the search
+//       goes on from it no further.
+//   static void state_key(const Table& table, std::string& out);
+//       used instead of the game's own: a key that also makes tables alike that differ only by
+//       a symmetry of the rules (wastepiles in another order, foundations with the same tops).
+//   static constexpr bool kFirstTries = true;
+//       for games where the best-looking play is usually right but a wrong one far up a line
+//       can take all the budget to undo: half the budget goes first to passes over the lines
+//       that stray from the order of trial only a little, then more (limited discrepancy
+//       search), and only the rest to the search of every line.
 //   static int score(const Table& before, const Play& play, const Table& after);
 //       the order of trial, higher first (by default the progress after it, then the play's
 //       kind: moves and pairs before a turn, a turn before a redeal).
@@ -43,6 +54,34 @@ template <typename Rules>
 concept HasSafePlays = requires(const typename Rules::Table& table, const Play& play) {
   { Tuning<Rules>::safe(table, play) } -> std::convertible_to<bool>;
 };
+
+template <typename Rules>
+concept HasHopeless = requires(const typename Rules::Table& table) {
+  { Tuning<Rules>::hopeless(table) } -> std::convertible_to<bool>;
+};
+
+template <typename Rules>
+concept HasOwnStateKey = requires(const typename Rules::Table& table, std::string& out) {
+  Tuning<Rules>::state_key(table, out);
+};
+
+// The key the transposition table hashes: the tuning's when it has one, else the game's.
+template <typename Rules>
+void search_key(const typename Rules::Table& table, std::string& out) {
+  out.clear();
+  if constexpr (HasOwnStateKey<Rules>)
+    Tuning<Rules>::state_key(table, out);
+  else
+    Rules::state_key(table, out);
+}
+
+template <typename Rules>
+constexpr bool kFirstTries = [] {
+  if constexpr (requires { Tuning<Rules>::kFirstTries; })
+    return Tuning<Rules>::kFirstTries;
+  else
+    return false;
+}();
 
 template <typename Rules>
 concept HasScores = requires(const typename Rules::Table& table, const Play& play) {
@@ -91,24 +130,24 @@ class Search {
       answer_.verdict = Verdict::Winnable;
       return answer_;
     }
-    std::string key;
-    Rules::state_key(start, key);
-    seen_.insert(hash_state(key));
-    stack_.clear();
-    stack_.emplace_back();
-    if (expand(start, stack_.back())) return answer_;
-    while (!stack_.empty()) {
-      Frame& top = stack_.back();
-      if (top.next == top.children.size()) {
-        stack_.pop_back();
-        continue;
+    if constexpr (HasHopeless<Rules>) {
+      if (Tuning<Rules>::hopeless(start)) {
+        answer_.verdict = Verdict::Lost;
+        return answer_;
       }
-      // A deque keeps `table` where it is while the new frame goes on behind it.
-      const Table& table = top.children[top.next++].table;
-      stack_.emplace_back();
-      if (expand(table, stack_.back())) return answer_;
     }
-    answer_.verdict = answer_.refused_plays == 0 ? Verdict::Lost : Verdict::Unknown;
+    if constexpr (kFirstTries<Rules>) {
+      // Half the budget goes to lines that stray from the best-looking play only a few times,
+      // few first; a pass that strayed nowhere past its limit has tried every line.
+      cap_ = limits_.positions / 2;
+      for (std::uint64_t most = 0; answer_.positions < cap_; most = most == 0 ? 1 : 2 * most) {
+        const Pass pass = search(start, most);
+        if (pass != Pass::Capped && pass != Pass::Limited) return answer_;
+        seen_ = StateSet(limits_.memory_bytes);
+      }
+    }
+    cap_ = limits_.positions;
+    search(start, kNoLimit);
     return answer_;
   }
 
@@ -125,7 +164,53 @@ class Search {
     std::vector<Play> plays;
     std::vector<Child> children;  // in the order of trial
     std::size_t next = 0;         // the child tried next; the one before is being tried
+    std::uint64_t strays = 0;     // how far the line to this frame strayed from first choices
   };
+
+  static constexpr std::uint64_t kNoLimit = std::numeric_limits<std::uint64_t>::max();
+
+  enum class Pass {
+    Over,     // a win, a limit of the search or a fault: the answer is set
+    Done,     // every line within the pass's limit was tried: lost
+    Limited,  // no win among the lines within the pass's limit; others were left out
+    Capped,   // the pass's share of the budget ran out
+  };
+
+  // A depth-first pass from `start` over the lines whose strays add up to at most `most`,
+  // each child costing its place in its frame's order of trial.
+  Pass search(const Table& start, std::uint64_t most) {
+    std::string key;
+    search_key<Rules>(start, key);
+    seen_.insert(hash_state(key));
+    limited_ = false;
+    stack_.clear();
+    stack_.emplace_back();
+    if (expand(start, stack_.back())) return outcome();
+    while (!stack_.empty()) {
+      Frame& top = stack_.back();
+      if (top.next == top.children.size()) {
+        stack_.pop_back();
+        continue;
+      }
+      const std::uint64_t strays = top.strays + top.next;
+      if (strays > most) {
+        limited_ = true;
+        stack_.pop_back();
+        continue;
+      }
+      // A deque keeps `table` where it is while the new frame goes on behind it.
+      const Table& table = top.children[top.next++].table;
+      stack_.emplace_back();
+      stack_.back().strays = strays;
+      if (expand(table, stack_.back())) return outcome();
+    }
+    if (limited_) return Pass::Limited;
+    answer_.verdict = answer_.refused_plays == 0 ? Verdict::Lost : Verdict::Unknown;
+    return Pass::Done;
+  }
+
+  // Why expand() ended the pass.
+  Pass outcome() const { return capped_ ? Pass::Capped : Pass::Over; }
 
   // The plays of `table` as `frame`'s children, new tables only. True when the search is over:
   // a child is won (the answer holds the line) or a limit was reached.
@@ -141,7 +226,8 @@ class Search {
       }
     }
     for (std::size_t i = 0; i < frame.plays.size(); ++i) {
-      if (answer_.positions >= limits_.positions) return stop();
+      capped_ = answer_.positions >= cap_ && cap_ < limits_.positions;
+      if (answer_.positions >= cap_) return stop();
       if (limits_.cancel && limits_.cancel->load(std::memory_order_relaxed)) {
         answer_.cancelled = true;
         return stop();
@@ -153,13 +239,15 @@ class Search {
       }
       ++answer_.positions;
       if (Rules::won(*after)) return won(frame.plays[i]);
-      key_.clear();
-      Rules::state_key(*after, key_);
+      search_key<Rules>(*after, key_);
       const StateSet::Insert insert = seen_.insert(hash_state(key_));
       if (insert == StateSet::Insert::Present) continue;
       if (insert == StateSet::Insert::Full) {
         answer_.memory_full = true;
         return stop();
+      }
+      if constexpr (HasHopeless<Rules>) {
+        if (Tuning<Rules>::hopeless(*after)) continue;
       }
       const int score = play_score<Rules>(table, frame.plays[i], *after);
       frame.children.push_back({std::move(*after), i, score});
@@ -187,6 +275,9 @@ class Search {
   }
 
   Limits limits_;
+  std::uint64_t cap_ = 0;  // the positions this pass may reach
+  bool capped_ = false;    // the pass stopped at its cap, short of the whole budget
+  bool limited_ = false;   // the pass left out lines that strayed too far
   StateSet seen_;
   std::deque<Frame> stack_;  // the start's frame first; the newest is being expanded
   std::string key_;

@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "frog_tuning.h"
 #include "game_registry.h"
 #include "solver.h"
 
@@ -20,7 +21,10 @@ constexpr GameSolver game(std::string_view name) {
   return {name, Rules::kPacks, &solve_deal<Rules>};
 }
 
-constexpr std::array<GameSolver, 0> kGames = {};
+// In the launcher's menu order.
+constexpr std::array kGames = {
+    game<frog::FrogRules>("frog"),
+};
 
 bool same_letters(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;

@@ -235,8 +235,9 @@ int run_solve(std::span<const std::string> arguments, std::istream& in, std::ost
   const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
   char time[32];
   std::snprintf(time, sizeof time, "%.1f", seconds);
-  err << kName << " " << options.game->name << ": " << deals.size() << " deals: " << verdicts[0]
-      << " winnable, " << verdicts[1] << " lost, " << verdicts[2] << " unknown";
+  err << kName << " " << options.game->name << ": " << deals.size()
+      << (deals.size() == 1 ? " deal: " : " deals: ") << verdicts[0] << " winnable, " << verdicts[1]
+      << " lost, " << verdicts[2] << " unknown";
   if (bad != 0) err << ", " << bad << " bad";
   err << "; " << positions << " positions in " << time << " s with " << options.jobs
       << (options.jobs == 1 ? " job" : " jobs") << " (budget " << options.budget << ")\n";

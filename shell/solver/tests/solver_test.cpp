@@ -71,11 +71,25 @@ LadderTable mixed_deal(int cards, unsigned seed) {
   return LadderRules::deal(deck);
 }
 
-TEST(Solver, AgreesWithBruteForceAndItsKeysWinWhenTyped) {
+// The fixture again, searched first along the lines that stray little from the best-looking
+// play.
+struct FirstTriesRules : LadderRules {};
+
+}  // namespace
+
+template <>
+struct Tuning<FirstTriesRules> {
+  static constexpr bool kFirstTries = true;
+};
+
+namespace {
+
+template <typename Rules>
+void expect_agreement_with_brute_force() {
   int winnable = 0, lost = 0;
   for (unsigned seed = 1; seed <= 400; ++seed) {
     const LadderTable deal = mixed_deal(6 + static_cast<int>(seed % 6), seed);
-    const Answer answer = solve<LadderRules>(deal);
+    const Answer answer = solve<Rules>(deal);
     const std::optional<bool> expected = exhaustive::winnable<LadderRules>(deal, 1'000'000);
     ASSERT_TRUE(expected.has_value());
     ASSERT_NE(answer.verdict, Verdict::Unknown) << "seed " << seed;
@@ -96,6 +110,14 @@ TEST(Solver, AgreesWithBruteForceAndItsKeysWinWhenTyped) {
   // Both answers come up among these deals, so both were compared.
   EXPECT_GT(winnable, 20);
   EXPECT_GT(lost, 20);
+}
+
+TEST(Solver, AgreesWithBruteForceAndItsKeysWinWhenTyped) {
+  expect_agreement_with_brute_force<LadderRules>();
+}
+
+TEST(Solver, AgreesWithBruteForceWhenItTriesTheBestLookingLinesFirst) {
+  expect_agreement_with_brute_force<FirstTriesRules>();
 }
 
 TEST(Solver, GivesTheSameAnswerEveryTime) {

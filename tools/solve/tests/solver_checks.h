@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <optional>
 #include <random>
 #include <string>
@@ -21,6 +23,11 @@ namespace solver_checks {
 using shell::solver::Answer;
 using shell::solver::Verdict;
 
+// The event that shows a program's win message.
+inline bool is_win_message(const std::string& event) {
+  return event.rfind("text ", 0) == 0 && event.find("\"You won") != std::string::npos;
+}
+
 // Runs `program` headless on `deck`, declines the instructions and types `keys`: "" when the
 // win message came exactly after the last of them with no complaint before it, else what
 // happened instead.
@@ -35,7 +42,7 @@ inline std::string win_in_program(const e2e::GameDirectory& dir, const std::stri
     if (event.rfind("key ", 0) == 0) ++keys_taken;
     if (event.rfind("tone ", 0) == 0 && keys_taken > 1)
       return "a complaint after key " + std::to_string(keys_taken);
-    if (event.rfind("text ", 0) == 0 && event.find("\"You won") != std::string::npos) {
+    if (is_win_message(event)) {
       const std::size_t wanted = 1 + shell::split_keys(keys).size();
       if (keys_taken == wanted) return "";
       return "won after " + std::to_string(keys_taken) + " keys, not " + std::to_string(wanted);
@@ -64,37 +71,77 @@ int check_winning_keys(const std::string& program, int wanted, int most_seeds) {
   return checked;
 }
 
+// The program's own deal at some start times, which seed its generator with 100 x minutes +
+// seconds: the deal of that seed (as `cardhall solve --seed` makes it) is the program's, for
+// the first winnable one's keys win it there. True when one was checked.
+template <typename Rules>
+bool check_seeded_deal(const std::string& program) {
+  e2e::GameDirectory dir;
+  dir.write("VIDEOCFG.DAT", "COLB\r\n");
+  for (int minute = 0; minute < 60; ++minute) {
+    char clock[32];
+    std::snprintf(clock, sizeof clock, "2000-01-01 12:%02d:00", minute);
+    const e2e::Run first = dir.run(program, {.keys = "n", .clock = clock});
+    const std::vector<std::string> seeds = first.events_starting("seed ");
+    if (seeds.size() != 1) {
+      ADD_FAILURE() << "no single seed event at " << clock;
+      return false;
+    }
+    const int seed = std::stoi(seeds[0].substr(5));
+    const Answer answer =
+        shell::solver::solve<Rules>(Rules::deal(solve::seeded_deck(seed, Rules::kPacks)));
+    if (answer.verdict != Verdict::Winnable) continue;
+    const e2e::Run won =
+        dir.run(program, {.keys = "n" + platform::key_script_text(answer.keys), .clock = clock});
+    EXPECT_TRUE(std::any_of(won.events.begin(), won.events.end(), is_win_message))
+        << "seed " << seed << " at " << clock;
+    EXPECT_TRUE(won.has_event(seeds[0]));
+    return true;
+  }
+  return false;
+}
+
 struct Agreement {
   int lost = 0, winnable = 0;  // positions where both searches answered
 };
 
-// Positions `plays_made` random plays into the deals of seeds 1 to `seeds` (fewer when the
-// deal runs out of plays first): the solver's verdict, with a budget large enough to finish, is
-// the brute-force search's whenever that one finishes within `most_tables` tables.
+// Positions near the end of the deals of seeds 1 to `seeds`: for a deal the solver wins,
+// `plays_back` plays before the end of its line, and for every other seed one play at random
+// from there; for any other deal, `plays_made` plays in, each the best-looking one three times
+// in four, else one at random. The solver's verdict there, with a budget large enough to
+// finish, is the brute-force search's whenever that one finishes within `most_tables` tables.
 template <typename Rules>
-Agreement check_against_brute_force(int seeds, int plays_made, std::size_t most_tables) {
+Agreement check_against_brute_force(int seeds, int plays_made, int plays_back,
+                                    std::size_t most_tables) {
   Agreement agreement;
-  std::vector<shell::Play> plays;
   for (int seed = 1; seed <= seeds; ++seed) {
     std::mt19937 generator(static_cast<unsigned>(seed));
     typename Rules::Table table = Rules::deal(solve::seeded_deck(seed, Rules::kPacks));
-    for (int i = 0; i < plays_made && !Rules::won(table); ++i) {
-      Rules::plays(table, plays);
-      if (plays.empty()) break;
-      const shell::Play& play = plays[generator() % plays.size()];
-      auto after = shell::solver::apply_keys<Rules>(table, play.keys);
-      if (!after) {
-        ADD_FAILURE() << "seed " << seed << ": a play the game refuses";
-        break;
+    const Answer answer = shell::solver::solve<Rules>(table);
+    const auto play = [&](const shell::Play& chosen) {
+      auto after = shell::solver::apply_keys<Rules>(table, chosen.keys);
+      if (!after) ADD_FAILURE() << "seed " << seed << ": a play the game refuses";
+      if (after) table = std::move(*after);
+      return after.has_value();
+    };
+    if (answer.verdict == Verdict::Winnable) {
+      const int upto = std::max(0, static_cast<int>(answer.line.size()) - plays_back);
+      for (int i = 0; i < upto; ++i) play(answer.line[static_cast<std::size_t>(i)]);
+      const std::vector<shell::Play> plays = shell::solver::ranked_plays<Rules>(table);
+      if (seed % 2 == 0 && !plays.empty()) play(plays[generator() % plays.size()]);
+    } else {
+      for (int i = 0; i < plays_made && !Rules::won(table); ++i) {
+        const std::vector<shell::Play> plays = shell::solver::ranked_plays<Rules>(table);
+        if (plays.empty()) break;
+        if (!play(generator() % 4 != 0 ? plays[0] : plays[generator() % plays.size()])) break;
       }
-      table = std::move(*after);
     }
     const std::optional<bool> expected = exhaustive::winnable<Rules>(table, most_tables);
     if (!expected) continue;
-    const Answer answer =
+    const Answer near_end =
         shell::solver::solve<Rules>(table, {.positions = 100 * most_tables + 1000});
-    EXPECT_NE(answer.verdict, Verdict::Unknown) << "seed " << seed;
-    EXPECT_EQ(answer.verdict == Verdict::Winnable, *expected) << "seed " << seed;
+    EXPECT_NE(near_end.verdict, Verdict::Unknown) << "seed " << seed;
+    EXPECT_EQ(near_end.verdict == Verdict::Winnable, *expected) << "seed " << seed;
     (*expected ? agreement.winnable : agreement.lost) += 1;
   }
   return agreement;
