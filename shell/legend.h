@@ -1,5 +1,6 @@
-// The key legend on a game's table, item by item: what the drawing writes and, for the mouse,
-// the button over each item that types its key.
+// Where a game's table lies on the graphics screen, for the mouse: the screen's pixels, its
+// character cells, and the key legend item by item (what the drawing writes, and the button over
+// each item that types its key).
 #pragma once
 
 #include <string_view>
@@ -9,6 +10,8 @@
 
 namespace shell {
 
+// The graphics screen's pixels (320 x 200): a place drawn past its edge is cut off there.
+inline constexpr Rect kGraphicsScreen{0, 0, 319, 199};
 inline constexpr int kCellPixels = 8;
 
 // The pixels of `length` character cells of the graphics screen from (row, column), both counted
