@@ -1,6 +1,8 @@
 // The launcher's screens as lines a click answers with.
 #include "answer_screens.h"
 
+#include <cctype>
+
 #include "monitor_rules.h"
 #include "screen_cells.h"
 
@@ -18,7 +20,8 @@ shell::AnswerScreen picklist_answers(const PicklistLayout& layout) {
   for (int entry = 1; entry <= layout.entry_count; ++entry) {
     screen.buttons.push_back(
         {shell::text_cells(layout.entry_row(entry), layout.list_left + 1, inside),
-         shell::Keys(1, kHotLetters[static_cast<std::size_t>(entry - 1)])});
+         shell::Keys(1, static_cast<char>(
+                            std::tolower(kHotLetters[static_cast<std::size_t>(entry - 1)])))});
   }
   screen.buttons.push_back(
       {shell::text_cells(layout.prompt_row(), layout.list_left, static_cast<int>(kPrompt.size())),

@@ -1,5 +1,6 @@
 // The end-of-game menu with the win message, leaving for the launcher, and timed messages.
 #include <array>
+#include <cctype>
 
 #include "shell.h"
 
@@ -8,7 +9,8 @@ namespace {
 
 constexpr char kLauncherFile[] = "CARDHALL.EXE";
 
-// The menu's lines from the window's third row; each line's first letter is its key.
+// The menu's lines from the window's third row; each line's first letter is its key, typed in
+// lower case as the answers are read either way.
 constexpr std::array<std::string_view, 4> kMenuLines = {"S Again/same cards", "N Again/new cards",
                                                         "Q Return to menu", "R Return to game"};
 
@@ -45,7 +47,8 @@ MenuChoice Shell::menu() {
     const int row = state_.window_top + 2 + line;
     const Text text(kMenuLines[static_cast<std::size_t>(line)]);
     write_in_window(row, column, text);
-    lines.buttons.push_back({text_rect(row, column, text), text.substr(0, 1)});
+    lines.buttons.push_back(
+        {text_rect(row, column, text), Text(1, static_cast<char>(std::tolower(text[0])))});
   }
   pointer_.show_answers(std::move(lines));
   for (;;) {

@@ -95,12 +95,12 @@ void Shell::start_up() {
 void Shell::instructions() {
   open_window();
   // A click on the question is Y; anywhere else on the screen it is an answer other than Y.
-  AnswerScreen question{{}, "N"};
+  AnswerScreen question{{}, "n"};
   for (int line = 0; line < static_cast<int>(kQuestionLines.size()); ++line) {
     const int row = state_.window_top + 3 + line, column = state_.window_left + 3;
     const Text text(kQuestionLines[static_cast<std::size_t>(line)]);
     write_in_window(row, column, text);
-    question.buttons.push_back({text_rect(row, column, text), "Y"});
+    question.buttons.push_back({text_rect(row, column, text), "y"});
   }
   pointer_.show_answers(std::move(question));
   Text answer;

@@ -23,12 +23,12 @@ TEST(LauncherAnswers, TheMenusEntriesInsideTheFrameTypeTheirLettersAndThePromptE
   // columns 27 and 56, the prompt on row 23 from column 27; text cells are 8 x 16 pixels.
   const shell::AnswerScreen screen = picklist_answers(picklist_layout(menu_names()));
   const ClickCase cases[] = {
-      {"entry A, first inside cell", 216, 64, "A"},
-      {"entry A, last inside cell", 439, 79, "A"},
-      {"entry B", 300, 100, "B"},
-      {"entry E", 300, 196, "E"},
-      {"entry M", 300, 230, "M"},
-      {"entry X", 300, 290, "X"},
+      {"entry A, first inside cell", 216, 64, "a"},
+      {"entry A, last inside cell", 439, 79, "a"},
+      {"entry B", 300, 100, "b"},
+      {"entry E", 300, 196, "e"},
+      {"entry M", 300, 230, "m"},
+      {"entry X", 300, 290, "x"},
       {"the frame's left side", 215, 70, ""},
       {"the frame's right side", 440, 70, ""},
       {"the blank row between A and B", 300, 80, ""},
@@ -45,8 +45,8 @@ TEST(LauncherAnswers, AShorterMenuAnswersOnlyOnItsEntries) {
   const PicklistLayout layout = picklist_layout({"One", "Two"});
   const shell::AnswerScreen screen = picklist_answers(layout);
   // Two entries: rows 17 and 19.
-  EXPECT_EQ(shell::answer_keys(screen, click(300, 16 * 16 + 8)), "A");
-  EXPECT_EQ(shell::answer_keys(screen, click(300, 18 * 16 + 8)), "B");
+  EXPECT_EQ(shell::answer_keys(screen, click(300, 16 * 16 + 8)), "a");
+  EXPECT_EQ(shell::answer_keys(screen, click(300, 18 * 16 + 8)), "b");
   EXPECT_EQ(shell::answer_keys(screen, click(300, 14 * 16 + 8)), "");
 }
 
