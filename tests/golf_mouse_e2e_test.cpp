@@ -154,9 +154,9 @@ TEST_F(GolfMouse, AWholeDealIsWonWithTheMouseAlone) {
   EXPECT_TRUE(run.has_event(R"(text 6 15 "You won!!")"));
   EXPECT_TRUE(run.has_event(R"(text 22 11 " 0 ")")) << "the score";
   EXPECT_EQ(run.snapshot("won").text_at(5, 11, 18), "S Again/same cards");
-  EXPECT_TRUE(run.has_event("start")) << "the menu's Q line left for the launcher";
+  EXPECT_TRUE(run.has_event("start CARDHALL.EXE")) << "the menu's Q line left for the launcher";
   EXPECT_TRUE(run.events_starting("key ").size() >= 37u);
-  for (const std::string& gesture : {"click ", "dclick ", "rclick ", "drag "}) {
+  for (const char* gesture : {"click ", "dclick ", "rclick ", "drag "}) {
     for (const std::string& event : run.events_starting(gesture))
       EXPECT_EQ(event.find(" none"), std::string::npos) << event;
   }

@@ -49,8 +49,9 @@ void expect_same_picture(const e2e::Snapshot& gestures, const e2e::Snapshot& key
   ASSERT_EQ(gestures.height, keys.height) << name;
   for (std::size_t row = static_cast<std::size_t>(from_row - 1); row < keys.text.size(); ++row) {
     EXPECT_EQ(gestures.text[row], keys.text[row]) << name << ", row " << row + 1;
-    if (row < keys.attributes.size())
+    if (row < keys.attributes.size()) {
       EXPECT_EQ(gestures.attributes[row], keys.attributes[row]) << name << ", row " << row + 1;
+    }
   }
   EXPECT_EQ(gestures.border, keys.border) << name;
   const int row_height = keys.height / 25;
