@@ -9,8 +9,8 @@
 
 namespace launcher {
 
-// Each entry's row inside the frame types its letter (in lower case: either case chooses); the prompt line types Enter, which
-// chooses the entry highlighted.
+// Each entry's row inside the frame types its letter (in lower case: either case chooses);
+// the prompt line types Enter, which chooses the entry highlighted.
 shell::AnswerScreen picklist_answers(const PicklistLayout& layout);
 // Any key leaves the page: a click anywhere is Enter.
 shell::AnswerScreen information_answers();

@@ -150,7 +150,8 @@ TEST_F(GolfMouse, AWholeDealIsWonWithTheMouseAlone) {
     }
   }
   dir_.install_standin("CARDHALL.EXE");
-  const e2e::Run run = dir_.run("GOLF.EXE", options(script + "<snap won><click " + kLeaveLine + ">"));
+  const e2e::Run run =
+      dir_.run("GOLF.EXE", options(script + "<snap won><click " + kLeaveLine + ">"));
   EXPECT_TRUE(run.has_event(R"(text 6 15 "You won!!")"));
   EXPECT_TRUE(run.has_event(R"(text 22 11 " 0 ")")) << "the score";
   EXPECT_EQ(run.snapshot("won").text_at(5, 11, 18), "S Again/same cards");

@@ -19,7 +19,7 @@ std::string entry(int e) {
 }
 const std::string kPrompt = at(250, 16 * 22 + 8);
 const std::string kFrameSide = at(8 * 26 + 2, 16 * 4 + 8);  // column 27, entry A's row
-const std::string kBetweenEntries = at(300, 16 * 5 + 8);   // row 6
+const std::string kBetweenEntries = at(300, 16 * 5 + 8);    // row 6
 // The monitor screen on the graphics screen (cells of 8 x 8): its lines from column 9, leaving
 // on row 10 and palette p on row 10 + p.
 std::string monitor_line(int row) {
@@ -65,9 +65,8 @@ TEST_F(LauncherMouse, TheMonitorScreensLinesChooseAPaletteAndLeave) {
                   "><click " + monitor_line(11) + "><snap palette_1><click " + monitor_line(13) +
                   "><click " + kLeaveMonitor + "><snap menu>",
               "m<snap monitor>2<snap palette_2>1<snap palette_1>30<snap menu>");
-  dir_.run("CARDHALL.EXE",
-           {.keys = "<click " + entry(6) + "><click " + monitor_line(11) + "><click " +
-                    kLeaveMonitor + ">"});
+  dir_.run("CARDHALL.EXE", {.keys = "<click " + entry(6) + "><click " + monitor_line(11) +
+                                    "><click " + kLeaveMonitor + ">"});
   EXPECT_EQ(dir_.read("VIDEOCFG.DAT"), "COM\r\n");
 }
 
