@@ -79,7 +79,8 @@ Keys TablePointer::keys(const platform::Gesture& gesture, bool paired, const Gam
 }
 
 Keys TablePointer::click(int x, int y, const Game& game, const Shell& shell) {
-  if (const Button* button = button_at(game.buttons(shell), x, y)) {
+  const std::vector<Button> buttons = game.buttons(shell);
+  if (const Button* button = button_at(buttons, x, y)) {
     selected_.reset();
     return button->keys;
   }
