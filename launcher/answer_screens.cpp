@@ -3,8 +3,8 @@
 
 #include <cctype>
 
+#include "legend.h"
 #include "monitor_rules.h"
-#include "screen_cells.h"
 
 namespace launcher {
 namespace {
@@ -19,13 +19,13 @@ shell::AnswerScreen picklist_answers(const PicklistLayout& layout) {
   const int inside = layout.list_right - layout.list_left - 1;
   for (int entry = 1; entry <= layout.entry_count; ++entry) {
     screen.buttons.push_back(
-        {shell::text_cells(layout.entry_row(entry), layout.list_left + 1, inside),
+        {shell::text_cell_rect(layout.entry_row(entry), layout.list_left + 1, inside),
          shell::Keys(1, static_cast<char>(
                             std::tolower(kHotLetters[static_cast<std::size_t>(entry - 1)])))});
   }
-  screen.buttons.push_back(
-      {shell::text_cells(layout.prompt_row(), layout.list_left, static_cast<int>(kPrompt.size())),
-       kEnter});
+  screen.buttons.push_back({shell::text_cell_rect(layout.prompt_row(), layout.list_left,
+                                                  static_cast<int>(kPrompt.size())),
+                            kEnter});
   return screen;
 }
 
@@ -39,7 +39,7 @@ shell::AnswerScreen monitor_answers(std::string_view palette_limit) {
     const std::string_view key = line.text.substr(0, 1);
     if (!accepted_key(key, palette_limit)) continue;
     screen.buttons.push_back(
-        {shell::graphics_cells(line.row, kLabelColumn, static_cast<int>(line.text.size())),
+        {shell::cell_rect(line.row, kLabelColumn, static_cast<int>(line.text.size())),
          shell::Keys(key)});
   }
   return screen;

@@ -1,7 +1,7 @@
 // The shell's drawing services for the games, and the flow from start-up to deal after deal.
 #include "shell.h"
 
-#include "screen_cells.h"
+#include "legend.h"
 
 namespace shell {
 
@@ -42,7 +42,7 @@ void Shell::write_in_window(int row, int column, const Text& text) const {
 }
 
 Rect Shell::text_rect(int row, int column, const Text& text) {
-  return graphics_cells(row, column, static_cast<int>(text.size()));
+  return cell_rect(row, column, static_cast<int>(text.size()));
 }
 
 Shell* Shell::running_ = nullptr;

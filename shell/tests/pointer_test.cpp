@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "key_cases.h"
-#include "screen_cells.h"
+#include "legend.h"
 #include "shell.h"
 
 namespace shell {
@@ -40,7 +40,7 @@ class FixtureGame : public Game {
     places_ = {at(kHand, 0, 0),         at(kWaste, 20, 0),   at(kFoundation1, 40, 0),
                at(kFoundation2, 60, 0), at(kColumn1, 0, 20), at(kColumn2, 20, 20),
                at(kColumn3, 40, 20),    at(kColumn4, 60, 20)};
-    buttons_ = {{graphics_cells(20, 1, 11), "N"}, {graphics_cells(21, 1, 6), "Q"}};
+    buttons_ = {{cell_rect(20, 1, 11), "N"}, {cell_rect(21, 1, 6), "Q"}};
     plays_ = {{PlayKind::Turn, kHand, kWaste, 0, "N"},
               {PlayKind::Move, kColumn1, kColumn2, 101, "m12"},
               {PlayKind::Move, kColumn1, kFoundation2, 101, "f1"},
@@ -177,7 +177,7 @@ TEST_F(PointerTest, ASelectionEndsWithAKeyThatChangedTheCards) {
 
 TEST_F(PointerTest, AnswerScreensTakeOnlyAClick) {
   Pointer pointer;
-  pointer.show_answers({{{graphics_cells(7, 12, 11), "Y"}}, "N"});
+  pointer.show_answers({{{cell_rect(7, 12, 11), "Y"}}, "N"});
   EXPECT_EQ(pointer.keys(click(90, 50), game_, shell_), "Y");
   EXPECT_EQ(pointer.keys(click(5, 25), game_, shell_), "N") << "a place of the table is hidden";
   EXPECT_EQ(pointer.keys(right_click(90, 50), game_, shell_), "");
@@ -185,7 +185,7 @@ TEST_F(PointerTest, AnswerScreensTakeOnlyAClick) {
   EXPECT_EQ(pointer.keys(drag(90, 50, 91, 50), game_, shell_), "");
   EXPECT_TRUE(pointer.takes(0, 0, game_, shell_));
 
-  pointer.show_answers({{{graphics_cells(7, 12, 11), "S"}}, ""});
+  pointer.show_answers({{{cell_rect(7, 12, 11), "S"}}, ""});
   EXPECT_EQ(pointer.keys(click(0, 0), game_, shell_), "");
   EXPECT_FALSE(pointer.takes(0, 0, game_, shell_));
   EXPECT_TRUE(pointer.takes(90, 50, game_, shell_));
