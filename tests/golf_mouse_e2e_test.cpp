@@ -26,29 +26,27 @@ constexpr int kFoundationX = 134, kFoundationY = 142;
 constexpr int kFoundationPosition = 36, kFirstHandPosition = 37;
 
 // Points inside the places and lines, in the screen's pixels.
-std::string at(int x, int y) {
-  return std::to_string(x) + " " + std::to_string(y);
-}
+using same_screens::point;
 // A column's first card stays its place, also when the column is empty.
 std::string column(int c) {
-  return at(column_x(c) + 17, 30);
+  return point(column_x(c) + 17, 30);
 }
-const std::string kFoundation = at(kFoundationX + 17, kFoundationY + 14);
+const std::string kFoundation = point(kFoundationX + 17, kFoundationY + 14);
 // The legend from row 18, column 25; the message window's question and the menu from row 5,
 // column 11; text cells of 8 x 8 pixels.
 std::string legend_line(int row) {
-  return at(8 * 24 + 4, 8 * (row - 1) + 4);
+  return point(8 * 24 + 4, 8 * (row - 1) + 4);
 }
 const std::string kLeftLine = legend_line(18), kRightLine = legend_line(19),
                   kFoundationLine = legend_line(20), kNextCardLine = legend_line(21),
                   kQuitLine = legend_line(22);
 std::string window_line(int row) {
-  return at(8 * 10 + 4, 8 * (row - 1) + 4);
+  return point(8 * 10 + 4, 8 * (row - 1) + 4);
 }
 const std::string kQuestion = window_line(6);
 const std::string kSameCardsLine = window_line(5), kNewCardsLine = window_line(6),
                   kLeaveLine = window_line(7), kReturnLine = window_line(8);
-const std::string kNothing = at(5, 100);  // inside the frame, left of the first column
+const std::string kNothing = point(5, 100);  // inside the frame, left of the first column
 
 // The cards of a deal that the mouse can win in order: the foundation's king takes nothing, so
 // the first move is the turn of the hand's first card, an ace; from there every column's cards,

@@ -9,24 +9,22 @@
 
 namespace {
 
-std::string at(int x, int y) {
-  return std::to_string(x) + " " + std::to_string(y);
-}
+using same_screens::point;
 // The menu on the text screen (cells of 8 x 16): entry e on row 3 + 2e, inside the frame's
 // columns 28 to 55; the prompt on row 23 from column 27.
 std::string entry(int e) {
-  return at(300, 16 * (2 + 2 * e) + 8);
+  return point(300, 16 * (2 + 2 * e) + 8);
 }
-const std::string kPrompt = at(250, 16 * 22 + 8);
-const std::string kFrameSide = at(8 * 26 + 2, 16 * 4 + 8);  // column 27, entry A's row
-const std::string kBetweenEntries = at(300, 16 * 5 + 8);    // row 6
+const std::string kPrompt = point(250, 16 * 22 + 8);
+const std::string kFrameSide = point(8 * 26 + 2, 16 * 4 + 8);  // column 27, entry A's row
+const std::string kBetweenEntries = point(300, 16 * 5 + 8);    // row 6
 // The monitor screen on the graphics screen (cells of 8 x 8): its lines from column 9, leaving
 // on row 10 and palette p on row 10 + p.
 std::string monitor_line(int row) {
-  return at(8 * 8 + 20, 8 * (row - 1) + 4);
+  return point(8 * 8 + 20, 8 * (row - 1) + 4);
 }
 const std::string kLeaveMonitor = monitor_line(10);
-const std::string kPreviewCard = at(20, 20);
+const std::string kPreviewCard = point(20, 20);
 
 class LauncherMouse : public testing::Test {
  protected:

@@ -10,11 +10,17 @@
 // clock, which a key read that finds no key moves on.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "headless_run.h"
 
 namespace same_screens {
+
+// "X Y", as a gesture item writes a point.
+inline std::string point(int x, int y) {
+  return std::to_string(x) + " " + std::to_string(y);
+}
 
 void expect_same(const e2e::GameDirectory& dir, std::string_view program,
                  const e2e::RunOptions& with_gestures, const e2e::RunOptions& with_keys,
