@@ -397,6 +397,84 @@ TEST_F(JournalOfGolf, ASecondRunAtTheSameTimeGoesWithoutAJournal) {
   EXPECT_TRUE(golf("<right>").has_event("resume 2")) << "the first run's journal is untouched";
 }
 
+// Undo by the move, with a program that says which keys moved nothing (the arrow keys, X, G) and
+// a stand-in for the pointer (G: the next three keys are one gesture). Each case types its keys,
+// a snapshot after each, then undoes and redoes; after each undo or redo the screen must be the
+// one at the key count it lands at.
+struct ByTheMove {
+  const char* what;
+  std::vector<std::string> keys;
+  std::string then;                 // <undo> and <redo> items
+  std::vector<std::size_t> counts;  // the key count after each of them
+  bool resume_first = false;        // they come in a second run, which resumes first
+};
+
+const ByTheMove kByTheMove[] = {
+    {"a card move goes back with the cursor moves that led to it",
+     {"<right>", "<right>", "<right>", "f", "<left>", "<left>", "f"},
+     "<undo><undo><undo><redo><redo><redo>",
+     {4, 0, 0, 4, 7, 7}},
+    {"cursor moves after the last card move go back with it",
+     {"<right>", "f", "<left>", "<left>"},
+     "<undo><redo>",
+     {0, 4}},
+    {"a refused key goes with the move after it",
+     {"f", "x", "<right>", "f"},
+     "<undo><undo>",
+     {1, 0}},
+    {"only cursor moves: nothing to take back", {"<right>", "<left>"}, "<undo>", {2}},
+    {"a gesture is one step however many moves it made",
+     {"f", "g", "f", "<right>", "f"},
+     "<undo><undo>",
+     {1, 0}},
+    {"after a resume the marks and the gesture are still known",
+     {"<right>", "f", "g", "<right>", "f", "<right>", "f", "<left>"},
+     "<undo><undo><redo>",
+     {6, 2, 6},
+     true},
+};
+
+std::vector<std::string> items_of(const std::string& script) {
+  std::vector<std::string> items;
+  for (std::size_t at = 0; at < script.size(); at = script.find('>', at) + 1)
+    items.push_back(script.substr(at, script.find('>', at) + 1 - at));
+  return items;
+}
+
+TEST_F(JournalOfGolf, UndoGoesByTheMoveWhenTheProgramSaysWhichKeysMovedNothing) {
+  fs::copy_file(CARDHALL_MOVER_PATH, dir_.path() / "MOVER.EXE");
+  const auto mover = [&](const std::string& keys) {
+    return dir_.run("MOVER.EXE", {.keys = keys, .state = state().string()});
+  };
+  for (const ByTheMove& c : kByTheMove) {
+    fs::remove_all(state());
+    std::string typing = "<snap k0>", then;
+    for (std::size_t i = 0; i < c.keys.size(); ++i)
+      typing += c.keys[i] + "<snap k" + std::to_string(i + 1) + ">";
+    const std::vector<std::string> items = items_of(c.then);
+    for (std::size_t i = 0; i < items.size(); ++i)
+      then += items[i] + "<snap u" + std::to_string(i) + ">";
+    const e2e::Run typed = mover(c.resume_first ? typing : typing + then);
+    const e2e::Run undone = c.resume_first ? mover(then) : typed;
+    EXPECT_TRUE(undone.events_starting("error").empty()) << c.what;
+
+    std::vector<std::string> moved, expected_moves;
+    for (const std::string& event : undone.events)
+      if (event.rfind("undo ", 0) == 0 || event.rfind("redo ", 0) == 0) moved.push_back(event);
+    std::size_t count = c.keys.size();
+    ASSERT_EQ(c.counts.size(), items.size()) << c.what;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+      if (c.counts[i] != count)
+        expected_moves.push_back(items[i].substr(1, 4) + " " + std::to_string(c.counts[i]));
+      count = c.counts[i];
+      EXPECT_EQ(picture(undone, "u" + std::to_string(i)),
+                picture(typed, "k" + std::to_string(count)))
+          << c.what << ": " << items[i] << " number " << i + 1 << " is not at " << count << " keys";
+    }
+    EXPECT_EQ(moved, expected_moves) << c.what;
+  }
+}
+
 TEST_F(JournalOfGolf, WithoutAStateDirectoryNothingIsKeptAndUndoIsNotUnderstood) {
   const e2e::Run run = dir_.run("GOLF.EXE", {.keys = "n<right><undo>"});
   EXPECT_TRUE(run.has_event("error key script item not understood: <undo>"));

@@ -52,9 +52,24 @@ class Journal {
   const journal::Entry& replay(journal::Kind kind, const journal::Entry& request);
   [[noreturn]] void diverge(std::string_view what);
 
+  // ---- undo steps --------------------------------------------------------------------------
+  // The program says of the key it has just read that it moved nothing that counts: undo takes
+  // it back with the next key that counts, or with the last one before it when none follows.
+  void key_moved_nothing();
+  // The next `count` keys read are one undo step however many they are (a gesture became them).
+  // Recorded, so that a replay groups them too.
+  void group_next_keys(int count);
+  // How many keys going back `steps` undo steps would take back now (0: there is nothing to take
+  // back), and how many the next redo would put back (0: none); for the host's notice.
+  std::size_t keys_back(std::size_t steps, const Screen& screen) const;
+  std::size_t keys_forward() const;
+
   // ---- the host's keys and the program's end ----------------------------------------------
   // Starts the program again at an earlier or later key; returns when there is none to go to.
   void request(HostRequest request, const Screen& screen);
+  // Goes back `steps` undo steps at once, in one start of the program; each of them is one redo.
+  // Returns when there is nothing to take back.
+  void go_back(std::size_t steps, const Screen& screen);
   // The program ended by itself or replaced itself: its journal is done with.
   void discard();
   // The program failed to replace itself after discard(): it goes on, and so does its journal.
@@ -69,6 +84,8 @@ class Journal {
     std::size_t entry;                   // index of the key's entry
     std::uint32_t before = 0;            // the screen's hash when the key was read
     std::optional<std::uint32_t> after;  // ... at the first read after it
+    std::size_t step_first = 0;          // the first key of its gesture (itself when none)
+    bool moved_nothing = false;          // the program said so
   };
 
   bool at_target() const;
@@ -82,7 +99,10 @@ class Journal {
   void write_out();
   void set_aside(std::string_view why);
   [[noreturn]] void restart(std::string_view how);
-  std::optional<std::size_t> undo_target(const Screen& screen);
+  std::optional<std::size_t> step_start(std::size_t end, std::uint32_t screen_now) const;
+  std::optional<std::size_t> undo_target(std::size_t steps, const Screen& screen,
+                                         std::vector<std::size_t>* passed = nullptr) const;
+  const journal::Entry* next_answer();
 
   Machine* machine_ = nullptr;
   Mode mode_ = Mode::Off;
@@ -103,6 +123,8 @@ class Journal {
   // Both: the keys so far and the clock's last reading.
   std::vector<KeyMark> keys_;
   bool after_pending_ = false;
+  int group_left_ = 0;           // keys still to join the gesture's step
+  std::size_t group_first_ = 0;  // the gesture's first key
   std::int64_t last_tick_ = 0;
   std::int64_t last_clock_ = 0;
   bool clock_read_ = false;

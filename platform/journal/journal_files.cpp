@@ -166,6 +166,8 @@ void Journal::start(Machine& machine, bool window) {
     for (target_ = 0; target_ < parsed.entries.size(); ++target_) {
       if (parsed.entries[target_].kind == Kind::Key && keys++ == key) break;
     }
+    // A gesture's group line just before that key belongs to it.
+    while (target_ > 0 && parsed.entries[target_ - 1].kind == Kind::Group) --target_;
     if (found && parsed.header_matches && (keys > key || keys == key)) {
       entries_ = std::move(parsed.entries);
       choose_check();

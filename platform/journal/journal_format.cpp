@@ -217,6 +217,10 @@ std::string encode(const Entry& entry) {
       add_number(entry.extra, out);
       add_number(entry.number, out);
       break;
+    case Kind::Group:
+      out += "g";
+      add_number(entry.number, out);
+      break;
   }
   return out;
 }
@@ -299,6 +303,10 @@ std::optional<Entry> decode(std::string_view line) {
       ok = words.number(entry.extra) && words.number(entry.number) && entry.extra >= 1 &&
            entry.extra <= Folder::kLongestPattern && entry.number >= 1 &&
            entry.number <= Folder::kLongestRun;
+      break;
+    case 'g':
+      entry.kind = Kind::Group;
+      ok = words.number(entry.number) && entry.number >= 1 && entry.number <= kLongestGroup;
       break;
     default:
       break;
@@ -392,8 +400,10 @@ Parsed parse(std::string_view text, std::string_view expected_header) {
     parsed.entries.push_back(good);
     at = end + 1;
   }
-  // The screen after a key is written with the read that found no key; alone it answers nothing.
-  if (!parsed.entries.empty() && parsed.entries.back().kind == Kind::After)
+  // The screen after a key is written with the read that found no key, a group before its first
+  // key; alone they answer nothing.
+  while (!parsed.entries.empty() &&
+         (parsed.entries.back().kind == Kind::After || parsed.entries.back().kind == Kind::Group))
     parsed.entries.pop_back();
   return parsed;
 }

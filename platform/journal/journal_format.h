@@ -27,6 +27,7 @@ enum class Kind : std::uint8_t {
   Remap,     // re-mapping colour `number` to display colour `extra` gave `answer` (0 or 1)
   Replace,   // replacing the program by `text` failed
   Repeat,    // the previous `extra` entries come `number` more times
+  Group,     // the next `number` keys are one undo step (one gesture of the pointer became them)
 };
 
 struct Entry {
@@ -58,6 +59,9 @@ inline bool foldable(const Entry& entry) {
 
 std::string encode(const Entry& entry);  // one line, without its line end
 std::optional<Entry> decode(std::string_view line);
+
+// A gesture becomes a handful of keys; a group line claiming more is damage.
+inline constexpr std::int64_t kLongestGroup = 4096;
 
 // A journal file is read no further than this: sixteen megabytes hold hundreds of thousands of
 // keys with all the answers around them, far more than any game takes. A longer file (or an
