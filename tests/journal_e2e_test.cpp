@@ -2,8 +2,10 @@
 // redo among them, resumes after the script's end, and journals that no longer fit.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -14,6 +16,7 @@
 #include <vector>
 
 #include "headless_run.h"
+#include "journal/journal_format.h"
 
 namespace {
 
@@ -39,6 +42,36 @@ std::vector<fs::path> files_in(const fs::path& directory, const std::string& end
       found.push_back(entry.path());
   }
   return found;
+}
+
+// A journal's lines without their checks.
+std::string plain_lines(const std::string& text) {
+  std::string plain;
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t end = text.find('\n', at);
+    const std::string line = text.substr(at, end - at);
+    plain +=
+        (at == 0 ? line : line.substr(0, line.size() - platform::journal::Seal::kLength)) + "\n";
+    at = end + 1;
+  }
+  return plain;
+}
+
+// Writes a journal of plain lines with their checks, as the program does; the line numbered
+// `unchecked` (from 0) keeps the check of the line that was there, as an edit on the disk would.
+void write_journal(const fs::path& path, const std::string& head, const std::string& lines,
+                   std::size_t unchecked = std::string::npos) {
+  std::string text = head + "\n";
+  platform::journal::Seal(head).add(lines, text);
+  if (unchecked != std::string::npos) {
+    const std::size_t at = platform::journal::line_offset(text, unchecked);
+    const std::size_t end = text.find('\n', at);
+    const std::string original = file_text(path);
+    const std::size_t was = platform::journal::line_offset(original, unchecked);
+    const std::size_t was_end = original.find('\n', was);
+    text.replace(end - 8, 8, original.substr(was_end - 8, 8));
+  }
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
 }
 
 struct Program {
@@ -255,42 +288,59 @@ TEST_F(JournalOfGolf, AJournalThatNoLongerFitsIsSetAsideAndTheProgramStartsAfres
   struct Case {
     const char* what;
     std::string from, to;
+    bool checked_again;  // the checks made anew, as the program would have written them
   };
-  const std::string text = file_text(journal());
+  const std::string text = plain_lines(file_text(journal()));
   const std::size_t seed_at = text.find("\ns ");
   ASSERT_NE(seed_at, std::string::npos);
   const std::string seed_line = text.substr(seed_at + 1, text.find('\n', seed_at + 1) - seed_at);
+  const std::size_t last_key = text.rfind("\nk ") + 1;
+  const std::string last_key_line = text.substr(last_key, text.find('\n', last_key) + 1 - last_key);
+  std::string other_key_line = last_key_line;
+  other_key_line[3] = other_key_line[3] == '4' ? '6' : '4';  // <right> as <left>, a valid key
   const Case cases[] = {
-      {"another seed asked for", seed_line, "s 12345\n"},
-      {"a file test of another file", "x \"GLYPHSET.DAT\"", "x \"GLYPHSET.OLD\""},
-      {"another screen at a key", text.substr(text.rfind("\n", text.rfind("\nk ") + 1) - 8, 8),
-       "00000000"},
+      {"another seed asked for", seed_line, "s 12345\n", true},
+      {"a file test of another file", "x \"GLYPHSET.DAT\"", "x \"GLYPHSET.OLD\"", true},
+      {"another screen at a key", last_key_line,
+       last_key_line.substr(0, last_key_line.size() - 9) + "00000000\n", true},
+      {"a key changed on the disk", last_key_line, other_key_line, false},
   };
   for (const Case& c : cases) {
     std::string edited = text;
-    const std::size_t at =
-        c.from.size() == 8 ? text.find('\n', text.rfind("\nk ") + 1) - 8 : edited.find(c.from);
+    const std::size_t at = edited.find(c.from);
     ASSERT_NE(at, std::string::npos) << c.what;
     edited.replace(at, c.from.size(), c.to);
-    std::ofstream(journal(), std::ios::binary | std::ios::trunc) << edited;
+    const std::string head = edited.substr(0, edited.find('\n'));
+    const std::size_t damaged_line = std::count(text.begin(), text.begin() + at, '\n');
+    write_journal(journal(), head, edited.substr(head.size() + 1),
+                  c.checked_again ? std::string::npos : damaged_line - 1);
 
     const e2e::Run run = golf("<snap afresh>");
-    EXPECT_EQ(run.events_starting("error journal").size(), 2u) << c.what;
+    const std::vector<std::string> errors = run.events_starting("error journal");
+    // A journal the program does not follow is said in two lines, damage in one.
+    EXPECT_EQ(errors.size(), c.checked_again ? 2u : 1u) << c.what;
+    if (!c.checked_again && !errors.empty()) {
+      EXPECT_EQ(errors[0],
+                "error journal set aside: is damaged at entry " + std::to_string(damaged_line))
+          << c.what;
+    }
     EXPECT_TRUE(run.events_starting("resume").empty()) << c.what;
     EXPECT_EQ(files_in(state(), ".stale").size(), 1u) << c.what;
     // Afresh: at the instructions prompt, not on a table the journal would have given.
-    const e2e::Snapshot afresh = run.snapshot("afresh");
     EXPECT_NE(picture(run, "afresh"), picture(fresh, "fresh")) << c.what;
     EXPECT_EQ(run.status, 0) << c.what;
-    std::ofstream(journal(), std::ios::binary | std::ios::trunc) << text;
+    write_journal(journal(), head, text.substr(head.size() + 1));
   }
 }
 
-// Files no journal can be: far too long, endless, not a file at all.
+// Files no journal can be: far too long, endless, not a file at all, or one that would make a
+// start wait for ever. A journal in the state directory must be a regular file there; a journal
+// named for a bug report may be reached through a link.
 struct HostileJournal {
   const char* what;
   std::function<void(const fs::path&)> make;
-  const char* error;  // what is logged of it
+  const char* error;         // what is logged of it in the state directory
+  const char* report_error;  // ... and as a journal to replay
 };
 
 const std::string kLongerThanAJournal = "is longer than 16777216 bytes";
@@ -301,11 +351,14 @@ const HostileJournal kHostileJournals[] = {
        std::ofstream{path};
        fs::resize_file(path, std::uintmax_t{8} << 30);
      },
-     "is longer than 16777216 bytes"},
+     "is longer than 16777216 bytes", "is longer than 16777216 bytes"},
     {"a link to an endless device",
-     [](const fs::path& path) { fs::create_symlink("/dev/zero", path); },
+     [](const fs::path& path) { fs::create_symlink("/dev/zero", path); }, "is not a regular file",
      "is longer than 16777216 bytes"},
-    {"a directory", [](const fs::path& path) { fs::create_directory(path); }, "cannot be read"},
+    {"a directory", [](const fs::path& path) { fs::create_directory(path); },
+     "is not a regular file", "cannot be read"},
+    {"a FIFO that no one writes", [](const fs::path& path) { mkfifo(path.c_str(), 0600); },
+     "is not a regular file", "cannot be read"},
 };
 
 TEST_F(JournalOfGolf, AJournalNoFileCouldHoldIsSetAsideAndTheProgramStartsAfresh) {
@@ -337,9 +390,8 @@ TEST_F(JournalOfGolf, AJournalToReplayThatNoFileCouldHoldIsRefused) {
     fs::remove_all(path);
     hostile.make(path);
     const e2e::Run run = dir_.run("GOLF.EXE", {.keys = "<snap start>", .replay = path.string()});
-    const std::string error = hostile.error == kLongerThanAJournal
-                                  ? "error journal " + kLongerThanAJournal + ": " + path.string()
-                                  : "error journal cannot be read: " + path.string();
+    const std::string error =
+        "error journal " + std::string(hostile.report_error) + ": " + path.string();
     EXPECT_TRUE(run.has_event(error)) << hostile.what;
     // The program runs as it would without a journal to replay.
     EXPECT_EQ(run.status, 0) << hostile.what;
@@ -359,7 +411,7 @@ TEST_F(JournalOfGolf, ALinkAtTheTemporaryFilesOldNameIsNotFollowed) {
   golf("<right>");  // resumes, and writes the journal anew
   EXPECT_EQ(file_text(victim), "not the journal's\n");
   ASSERT_TRUE(fs::is_regular_file(fs::symlink_status(path)));
-  EXPECT_EQ(file_text(path).rfind("cardhall-journal 1 ", 0), 0u);
+  EXPECT_EQ(file_text(path).rfind("cardhall-journal 2 ", 0), 0u);
   // Nothing is left behind but the link: no temporary file of the journal's.
   for (const fs::directory_entry& entry : fs::directory_iterator(state()))
     EXPECT_NE(entry.path().filename().string().front(), '.') << entry.path();
@@ -381,10 +433,11 @@ TEST_F(JournalOfGolf, AJournalReplaysForABugReportWithTheUsualLog) {
 
 TEST_F(JournalOfGolf, ASecondRunAtTheSameTimeGoesWithoutAJournal) {
   golf("n<right>");
-  const std::vector<fs::path> locks = golf_files(".lock");
-  ASSERT_EQ(locks.size(), 1u);
+  EXPECT_TRUE(golf_files(".lock").empty()) << "a run that ended leaves no lock file";
   // This test stands for the first run, still going.
-  const int held = open(locks[0].c_str(), O_RDWR);
+  std::string lock = journal().string();
+  lock.replace(lock.size() - 8, 8, ".lock");
+  const int held = open(lock.c_str(), O_RDWR | O_CREAT, 0600);
   struct flock whole {};
   whole.l_type = F_WRLCK;
   whole.l_whence = SEEK_SET;

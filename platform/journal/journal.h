@@ -76,16 +76,32 @@ class Journal {
   void restore();
   // Writes whatever is still held back (at any end, and before a restart).
   void flush();
+  // Writes the lines held back, before a new picture is shown: whatever a key led to (a seed,
+  // random numbers, file answers) is on the disk before the player sees it. Only a run of idle
+  // answers may wait in memory; a resume reads those afresh.
+  void write_held() {
+    if (mode_ == Mode::Record) write_out();
+  }
+  // The program ends (by itself or from outside): the rest is written and the lock file goes.
+  void end();
+
+  // After an undo or redo, once its replay is done: which it was and how many keys it moved.
+  struct Travel {
+    HostRequest request = HostRequest::None;
+    std::size_t keys = 0;
+  };
+  Travel travelled() const { return travel_; }
 
  private:
   enum class Mode { Off, Record, Replay };
   enum class Purpose { Resume, Undo, Redo, Report };
   struct KeyMark {
-    std::size_t entry;                   // index of the key's entry
+    std::size_t entry;                   // index of the key's entry (its line after the header)
     std::uint32_t before = 0;            // the screen's hash when the key was read
     std::optional<std::uint32_t> after;  // ... at the first read after it
     std::size_t step_first = 0;          // the first key of its gesture (itself when none)
     bool moved_nothing = false;          // the program said so
+    std::size_t cut = 0;                 // its first line: its group's line, else its own
   };
 
   bool at_target() const;
@@ -98,6 +114,11 @@ class Journal {
   void begin_recording(std::string_view existing_lines);
   void write_out();
   void set_aside(std::string_view why);
+  bool take_lock(const std::optional<std::string>& handed_on);
+  void let_go_of_lock();
+  bool write_file(const std::string& path, std::string_view text);
+  void refuse(HostRequest request);
+  void redo();
   [[noreturn]] void restart(std::string_view how);
   std::optional<std::size_t> step_start(std::size_t end, std::uint32_t screen_now) const;
   std::optional<std::size_t> undo_target(std::size_t steps, const Screen& screen,
@@ -111,7 +132,9 @@ class Journal {
   bool window_ = false;
   std::string program_;
   std::string header_;
-  std::string journal_path_, redo_path_;
+  std::string journal_path_, redo_path_, lock_path_;
+  std::size_t travelled_ = 0;  // an undo's or redo's start: the keys before it
+  Travel travel_;
 
   // Replaying: the entries (runs folded), where the replay stands, where it stops.
   std::vector<journal::Entry> entries_;
@@ -125,6 +148,7 @@ class Journal {
   bool after_pending_ = false;
   int group_left_ = 0;           // keys still to join the gesture's step
   std::size_t group_first_ = 0;  // the gesture's first key
+  std::size_t group_line_ = 0;   // the gesture's group line
   std::int64_t last_tick_ = 0;
   std::int64_t last_clock_ = 0;
   bool clock_read_ = false;
@@ -133,8 +157,11 @@ class Journal {
   int descriptor_ = -1;
   int lock_ = -1;
   journal::Folder folder_;
-  std::string held_;
-  std::string written_;  // the whole journal as written, to put back after a failed replace
+  journal::Seal seal_{""};
+  std::string held_;         // lines not yet checked and written
+  std::string written_;      // the whole journal with its checks, for an undo and a failed replace
+  std::size_t on_disk_ = 0;  // how much of it is in the file
+  bool write_failed_ = false;  // the last write failed (a full disk): said once
   std::size_t lines_ = 0;
   std::vector<std::size_t> redo_stack_;  // key counts that redo goes back to, last on top
 };

@@ -78,7 +78,9 @@ void Journal::record_clock(std::int64_t microseconds) {
 void Journal::note_key(std::size_t entry, std::uint32_t hash) {
   KeyMark mark{entry, hash, std::nullopt};
   mark.step_first = keys_.size();
+  mark.cut = entry;
   if (group_left_ > 0) {
+    if (group_first_ == keys_.size()) mark.cut = group_line_;
     mark.step_first = group_first_;
     --group_left_;
   }
@@ -96,6 +98,7 @@ void Journal::group_next_keys(int count) {
   group_left_ = static_cast<int>(std::min<std::int64_t>(count, journal::kLongestGroup));
   group_first_ = keys_.size();
   record(journal::make_entry(Kind::Group, group_left_));
+  group_line_ = lines_ - 1;
 }
 
 void Journal::note_after(std::uint32_t hash) {
@@ -162,32 +165,44 @@ std::size_t Journal::keys_forward() const {
   return redo_stack_.back() > keys_.size() ? redo_stack_.back() - keys_.size() : 0;
 }
 
+// An undo or redo writes the journal to go on from (and, for the first undo, the keys redo can
+// put back) before it starts the program again, each file whole and on the disk before it
+// replaces the old one: a kill at any moment leaves what the next start resumes from, the
+// screen before the step or after it. The lock is held throughout.
 void Journal::go_back(std::size_t steps, const Screen& screen) {
   if (mode_ != Mode::Record) return;
   std::vector<std::size_t> passed;
   const std::optional<std::size_t> key = undo_target(steps, screen, &passed);
   if (!key) return;
-  if (redo_stack_.empty()) {
-    flush();
-    if (std::rename(journal_path_.c_str(), redo_path_.c_str()) != 0) {
-      machine_->log("error journal cannot keep the keys for redo");
-      return;
-    }
+  flush();
+  seal_.add(held_, written_);
+  held_.clear();
+  const bool keep_for_redo = redo_stack_.empty();
+  if (keep_for_redo && !write_file(redo_path_, written_)) {
+    refuse(HostRequest::Undo);
+    return;
+  }
+  const std::size_t cut = *key < keys_.size() ? keys_[*key].cut : lines_;
+  if (!write_file(journal_path_,
+                  std::string_view(written_).substr(0, journal::line_offset(written_, cut)))) {
+    if (keep_for_redo) unlink(redo_path_.c_str());
+    refuse(HostRequest::Undo);
+    return;
   }
   redo_stack_.insert(redo_stack_.end(), passed.begin(), passed.end());
-  restart("undo " + std::to_string(*key));
+  restart("undo " + std::to_string(*key) + " " + std::to_string(keys_.size()));
+}
+
+void Journal::refuse(HostRequest request) {
+  const bool undo = request == HostRequest::Undo;
+  machine_->log(undo ? "undo not possible now" : "redo not possible now");
+  machine_->backend().host_notice(undo ? HostNotice::UndoNotPossible : HostNotice::RedoNotPossible);
 }
 
 void Journal::request(HostRequest request, const Screen& screen) {
   if (mode_ != Mode::Record) return;
-  if (request == HostRequest::Undo) {
-    go_back(1, screen);
-    return;
-  }
-  if (redo_stack_.empty()) return;
-  const std::size_t key = redo_stack_.back();
-  redo_stack_.pop_back();
-  restart("redo " + std::to_string(key));
+  if (request == HostRequest::Undo) go_back(1, screen);
+  if (request == HostRequest::Redo) redo();
 }
 
 }  // namespace platform

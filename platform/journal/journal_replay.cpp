@@ -109,6 +109,7 @@ const Entry* Journal::next_answer() {
   while (entry != nullptr && entry->kind == Kind::Group) {
     group_left_ = static_cast<int>(entry->number);
     group_first_ = keys_.size();
+    group_line_ = static_cast<std::size_t>(entry - entries_.data());
     entry = next_entry();
   }
   return entry;
@@ -185,12 +186,13 @@ void Journal::finish_replay() {
     machine_->log("end");
     finish_program(0);
   }
-  if (target_ < entries_.size() && entries_[target_].kind == Kind::Key &&
-      screen_hash(machine_->screen) != static_cast<std::uint32_t>(entries_[target_].number))
-    diverge("the screen differs from the recorded one at key " + std::to_string(keys + 1));
   if (clock_read_) machine_->backend().clock_at_least(last_clock_);
   begin_recording(lines_of(entries_, target_));
   if (redo_stack_.empty()) unlink(redo_path_.c_str());
+  if (purpose_ == Purpose::Undo || purpose_ == Purpose::Redo) {
+    travel_.request = purpose_ == Purpose::Undo ? HostRequest::Undo : HostRequest::Redo;
+    travel_.keys = travelled_ > keys ? travelled_ - keys : keys - travelled_;
+  }
   entries_.clear();
   entries_.shrink_to_fit();
   static constexpr const char* kEvents[] = {"resume ", "undo ", "redo "};
