@@ -2,10 +2,14 @@
 // redo among them, resumes after the script's end, and journals that no longer fit.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -225,6 +229,103 @@ TEST_P(Journal, AScriptsEndKeepsTheJournalAndTheNextRunResumes) {
   EXPECT_EQ(picture(resumed, "end"), picture(whole, "end"));
   // Nothing of the replay itself reaches the log: the start, the resume, then the new key.
   EXPECT_EQ(resumed.events_starting("key ").size(), 1u);
+}
+
+// The screens of a run's line of play as its events go: after event I, the snapshot last taken at
+// each key count (undo and redo set the count to the one they name).
+class LineOfPlay {
+ public:
+  explicit LineOfPlay(const std::vector<std::string>& events) : events_(events) {}
+  // Goes on to just before event `end`.
+  void go_to(std::size_t end) {
+    for (; at_ < end && at_ < events_.size(); ++at_) {
+      const std::string& event = events_[at_];
+      if (event.rfind("key ", 0) == 0) ++count_;
+      if (event.rfind("undo ", 0) == 0 || event.rfind("redo ", 0) == 0)
+        count_ = std::stoi(event.substr(5));
+      if (event.rfind("snap ", 0) == 0) snapshots_[count_] = event.substr(5);
+    }
+  }
+  // ... and on past the next snapshot.
+  void past_next_snapshot() {
+    while (at_ < events_.size() && events_[at_].rfind("snap ", 0) != 0) go_to(at_ + 1);
+    go_to(at_ + 1);
+  }
+  std::string at(int count) const {
+    const auto found = snapshots_.find(count);
+    return found == snapshots_.end() ? std::string() : found->second;
+  }
+
+ private:
+  const std::vector<std::string>& events_;
+  std::size_t at_ = 0;
+  int count_ = 0;
+  std::map<int, std::string> snapshots_;
+};
+
+// How many kills each program takes in the test command; CARDHALL_JOURNAL_KILLS sets more.
+int kills_per_program() {
+  const char* kills = std::getenv("CARDHALL_JOURNAL_KILLS");
+  return kills ? std::atoi(kills) : 6;
+}
+
+// SIGKILL at a random moment of a run of keys, undos and redos, then a start that resumes: the
+// game is never lost (the resume has every key the run had logged) and the resume shows the
+// screen the run showed at its key count, just before the kill or at the step it was taking.
+TEST_P(Journal, AKillAtAnyMomentResumesOnAScreenTheRunShowed) {
+  const Program& program = GetParam();
+  const std::string script = undo_script(program, 3, 30);
+  const std::string clock = "2000-01-01 12:00:00";
+  const auto started = std::chrono::steady_clock::now();
+  const e2e::Run whole =
+      dir_.run(program.file, {.keys = script, .clock = clock, .state = state() + "-whole"});
+  const auto length = std::chrono::duration_cast<std::chrono::microseconds>(
+      std::chrono::steady_clock::now() - started);
+  ASSERT_EQ(whole.status, 0);
+  std::mt19937 random(std::hash<std::string>{}(program.file));
+  int kills = 0, lost = 0, wrong = 0;
+  for (int attempt = 0; attempt < kills_per_program(); ++attempt) {
+    fs::remove_all(state());
+    const std::chrono::microseconds moment(random() % (length.count() + 1));
+    const e2e::Run killed = dir_.run(
+        program.file, {.keys = script, .clock = clock, .state = state(), .kill_after = moment});
+    if (killed.status != 128 + SIGKILL) continue;  // it ended first
+    ++kills;
+    const e2e::Run resumed =
+        dir_.run(program.file, {.keys = "<snap resumed>", .clock = clock, .state = state()});
+    const std::size_t seen = killed.events.size();
+    ASSERT_LE(seen, whole.events.size());
+    ASSERT_TRUE(std::equal(killed.events.begin(), killed.events.end(), whole.events.begin()))
+        << "the run went otherwise than the same keys without a kill";
+    const std::vector<std::string> resumes = resumed.events_starting("resume ");
+    if (resumes.empty()) {
+      // Afresh is right only for a run killed before it took any key.
+      if (!killed.events_starting("key ").empty()) {
+        ++lost;
+        ADD_FAILURE() << "lost after " << seen
+                      << " events: " << testing::PrintToString(resumed.events_starting("error"));
+      }
+      continue;
+    }
+    const int count = std::stoi(resumes[0].substr(7));
+    LineOfPlay line(whole.events);
+    line.go_to(seen);
+    const std::string before = line.at(count);
+    line.past_next_snapshot();
+    const std::string after = line.at(count);
+    const std::string shown = picture(resumed, "resumed");
+    if ((before.empty() || shown != picture(whole, before)) &&
+        (after.empty() || shown != picture(whole, after))) {
+      ++wrong;
+      ADD_FAILURE() << "killed after " << seen << " events, resumed at " << count
+                    << " keys on a screen the run never showed there (" << before << ", " << after
+                    << ")";
+    }
+    EXPECT_TRUE(resumed.events_starting("error").empty())
+        << testing::PrintToString(resumed.events_starting("error"));
+  }
+  std::printf("%s: %d kills, %d games lost, %d wrong tables\n", program.file, kills, lost, wrong);
+  EXPECT_GT(kills, 0) << "no run was killed before its end";
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryProgram, Journal, testing::ValuesIn(kPrograms),
@@ -450,13 +551,13 @@ TEST_F(JournalOfGolf, ASecondRunAtTheSameTimeGoesWithoutAJournal) {
   EXPECT_TRUE(golf("<right>").has_event("resume 2")) << "the first run's journal is untouched";
 }
 
-// Undo by the move, with a program that says which keys moved nothing (the arrow keys, X, G) and
-// a stand-in for the pointer (G: the next three keys are one gesture). Each case types its keys,
-// a snapshot after each, then undoes and redoes; after each undo or redo the screen must be the
-// one at the key count it lands at.
+// Undo by the move, with a program that says which keys moved nothing (the arrow keys, X) and
+// whose pointer makes two marks in one gesture (a click becomes F, the right arrow, F). Each case
+// types its keys, a snapshot after each, then undoes and redoes; after each undo or redo the
+// screen must be the one at the key count it lands at.
 struct ByTheMove {
   const char* what;
-  std::vector<std::string> keys;
+  std::vector<std::string> keys;    // keys and gestures
   std::string then;                 // <undo> and <redo> items
   std::vector<std::size_t> counts;  // the key count after each of them
   bool resume_first = false;        // they come in a second run, which resumes first
@@ -477,13 +578,13 @@ const ByTheMove kByTheMove[] = {
      {1, 0}},
     {"only cursor moves: nothing to take back", {"<right>", "<left>"}, "<undo>", {2}},
     {"a gesture is one step however many moves it made",
-     {"f", "g", "f", "<right>", "f"},
+     {"f", "<click 5 5>"},
      "<undo><undo>",
      {1, 0}},
     {"after a resume the marks and the gesture are still known",
-     {"<right>", "f", "g", "<right>", "f", "<right>", "f", "<left>"},
+     {"<right>", "f", "<click 5 5>", "<right>", "<left>"},
      "<undo><undo><redo>",
-     {6, 2, 6},
+     {2, 0, 2},
      true},
 };
 
@@ -501,9 +602,13 @@ TEST_F(JournalOfGolf, UndoGoesByTheMoveWhenTheProgramSaysWhichKeysMovedNothing) 
   };
   for (const ByTheMove& c : kByTheMove) {
     fs::remove_all(state());
+    // A snapshot is taken at the next read of the keyboard, after all of a gesture's keys.
+    std::size_t count = 0;
     std::string typing = "<snap k0>", then;
-    for (std::size_t i = 0; i < c.keys.size(); ++i)
-      typing += c.keys[i] + "<snap k" + std::to_string(i + 1) + ">";
+    for (const std::string& key : c.keys) {
+      count += key.rfind("<click", 0) == 0 ? 3 : 1;
+      typing += key + "<snap k" + std::to_string(count) + ">";
+    }
     const std::vector<std::string> items = items_of(c.then);
     for (std::size_t i = 0; i < items.size(); ++i)
       then += items[i] + "<snap u" + std::to_string(i) + ">";
@@ -514,7 +619,6 @@ TEST_F(JournalOfGolf, UndoGoesByTheMoveWhenTheProgramSaysWhichKeysMovedNothing) 
     std::vector<std::string> moved, expected_moves;
     for (const std::string& event : undone.events)
       if (event.rfind("undo ", 0) == 0 || event.rfind("redo ", 0) == 0) moved.push_back(event);
-    std::size_t count = c.keys.size();
     ASSERT_EQ(c.counts.size(), items.size()) << c.what;
     for (std::size_t i = 0; i < items.size(); ++i) {
       if (c.counts[i] != count)

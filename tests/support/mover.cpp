@@ -1,12 +1,15 @@
 // A test program whose undo goes by the move: the arrow keys move a cursor and say they moved
-// nothing, F marks the cell under the cursor, X is refused (moves nothing), and G stands for the
-// host's pointer: the three keys after it are one gesture.
+// nothing, F marks the cell under the cursor, any other key is refused (moves nothing), and a
+// click anywhere becomes F, the right arrow and F: two marks in one gesture.
 #include "cardkit.h"
-#include "machine.h"
 
 namespace {
 
 constexpr int kCell = 16;
+
+std::string two_marks(const platform::Gesture&) {
+  return std::string("f\0Mf", 4);
+}
 
 void draw_cursor(int cell, int colour) {
   platform::draw_box(cell * kCell, 100, cell * kCell + kCell - 1, 100 + kCell - 1, colour);
@@ -15,6 +18,7 @@ void draw_cursor(int cell, int colour) {
 }  // namespace
 
 int main() {
+  platform::set_gesture_keys(two_marks);
   platform::screen_graphics();
   int cursor = 0;
   draw_cursor(cursor, 3);
@@ -30,9 +34,6 @@ int main() {
     } else if (key == "f" || key == "F") {
       platform::fill_box(cursor * kCell + 2, 40, cursor * kCell + kCell - 3, 60,
                          platform::get_pixel(cursor * kCell + 4, 50) == 2 ? 1 : 2);
-    } else if (key == "g" || key == "G") {
-      platform::Machine::get().journal().group_next_keys(3);
-      platform::key_moved_nothing();
     } else {
       platform::key_moved_nothing();
     }
