@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -17,10 +18,12 @@
 #include <map>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "headless_run.h"
 #include "journal/journal_format.h"
+#include "unprivileged.h"
 
 namespace {
 
@@ -150,7 +153,7 @@ class Timeline {
         const std::string after = next_snap(i);
         ASSERT_FALSE(after.empty()) << event;
         ASSERT_TRUE(at_.count(to)) << event << ": no snapshot at " << to << " keys";
-        EXPECT_EQ(picture(run_, after), picture(run_, at_[to]))
+        EXPECT_TRUE(picture(run_, after) == picture(run_, at_[to]))
             << event << ": " << after << " is not " << at_[to];
         if (undo) check_taken_back(to, event);
         count_ = to;
@@ -163,16 +166,12 @@ class Timeline {
   int undos = 0, redos = 0;
 
  private:
-  // The key taken back changed the screen; any keys after it that were taken back with it
-  // changed nothing.
+  // What went back changed the screen. (Which keys go together is the business of the programs'
+  // own undo tests: a game goes by the move, the launcher key by visible key.)
   void check_taken_back(int to, const std::string& event) {
-    ASSERT_TRUE(at_.count(to + 1)) << event;
-    EXPECT_NE(picture(run_, at_[to]), picture(run_, at_[to + 1]))
+    ASSERT_TRUE(at_.count(to) && at_.count(count_)) << event;
+    EXPECT_TRUE(picture(run_, at_[to]) != picture(run_, at_[count_]))
         << event << " took back no change";
-    for (int k = to + 1; k < count_; ++k) {
-      EXPECT_EQ(picture(run_, at_[k]), picture(run_, at_[k + 1]))
-          << event << ": key " << k + 1 << " changed the screen but went with the one before";
-    }
   }
 
   std::string next_snap(std::size_t from) const {
@@ -549,6 +548,127 @@ TEST_F(JournalOfGolf, ASecondRunAtTheSameTimeGoesWithoutAJournal) {
       second.has_event("error journal in use by another run of GOLF.EXE in this game directory"));
   EXPECT_TRUE(second.events_starting("resume").empty());
   EXPECT_TRUE(golf("<right>").has_event("resume 2")) << "the first run's journal is untouched";
+}
+
+// A second copy started again and again while the first one undoes and redoes: it never gets
+// the journal while the first one is still going, not even while that one starts itself again.
+TEST_F(JournalOfGolf, ASecondCopyNeverTakesTheJournalAcrossAnUndosRestart) {
+  std::string keys = "n";
+  for (int i = 0; i < 15; ++i) keys += "<right>2<undo><undo><redo>";
+  using Clock = std::chrono::steady_clock;
+  Clock::time_point first_ended;
+  golf("");
+  const std::string lock = journal().string().substr(0, journal().string().size() - 8) + ".lock";
+  fs::remove_all(state());
+  std::atomic<bool> first_done = false;
+  e2e::Run first_run;
+  std::thread first([&] {
+    first_run = golf(keys);
+    first_ended = Clock::now();
+    first_done = true;
+  });
+  // Once the first one holds the lock.
+  for (bool held = false; !held && !first_done;
+       std::this_thread::sleep_for(std::chrono::milliseconds(1))) {
+    const int probe = open(lock.c_str(), O_RDWR);
+    struct flock whole {};
+    whole.l_type = F_WRLCK;
+    whole.l_whence = SEEK_SET;
+    held = probe >= 0 && fcntl(probe, F_GETLK, &whole) == 0 && whole.l_type != F_UNLCK;
+    if (probe >= 0) close(probe);
+  }
+  int tries = 0, refused = 0;
+  std::vector<Clock::time_point> took;  // when a second copy that had the journal ended
+  for (auto started = Clock::now(); Clock::now() - started < std::chrono::seconds(20);) {
+    const e2e::Run second = golf("");
+    ++tries;
+    if (second.has_event("error journal in use by another run of GOLF.EXE in this game directory"))
+      ++refused;
+    else
+      took.push_back(Clock::now());
+    if (!took.empty()) break;  // the first one has ended (or lost its lock)
+  }
+  first.join();
+  EXPECT_GT(refused, 3) << "the second copies did not meet the first one";
+  EXPECT_TRUE(first_run.events_starting("error").empty())
+      << "the first one lost its journal: " << first_run.events_starting("error").front();
+  EXPECT_EQ(first_run.events_starting("undo ").size(), 30u);
+  for (const Clock::time_point ended : took)
+    EXPECT_GT(ended + std::chrono::milliseconds(20), first_ended)
+        << "a second copy had the journal while the first one was still going (" << refused
+        << " of " << tries << " refused)";
+}
+
+// A state directory made hostile before a start, as a tester would: each case prepares it (its
+// files are STATE/PROGRAM-HASH.journal, .lock, .redo), runs a program, and looks at what was
+// logged and what is left; the program always plays on. The first case is the journal's own:
+// the launcher's undo right after a key that changed nothing must leave a journal that replays.
+struct HostileState {
+  const char* what;
+  const char* program;
+  std::function<void(const fs::path& base, const fs::path& outside)> prepare;
+  std::string keys;
+  bool unprivileged;
+  std::string logged;  // after "error journal ", with BASE for STATE/PROGRAM-HASH
+  bool resumes;        // the next start resumes what it left
+};
+
+const HostileState kHostileStates[] = {
+    {"an undo with nothing to take back right after a key that changed nothing", "CARDHALL.EXE",
+     [](const fs::path&, const fs::path&) {}, "z<undo><down>", false, "", true},
+    {"a link planted as the lock file", "GOLF.EXE",
+     [](const fs::path& base, const fs::path& outside) {
+       fs::create_symlink(outside / "made-through-the-link", base.string() + ".lock");
+     },
+     "n<right>", false, "the lock file BASE.lock is not a regular file", false},
+    {"a directory as the lock file", "GOLF.EXE",
+     [](const fs::path& base, const fs::path&) { fs::create_directory(base.string() + ".lock"); },
+     "n<right>", false, "the lock file BASE.lock is not a regular file", false},
+    {"a FIFO as the lock file", "GOLF.EXE",
+     [](const fs::path& base, const fs::path&) { mkfifo((base.string() + ".lock").c_str(), 0600); },
+     "n<right>", false, "the lock file BASE.lock is not a regular file", false},
+    {"a state directory the player may not write", "GOLF.EXE",
+     [](const fs::path& base, const fs::path&) {
+       fs::permissions(base.parent_path(), fs::perms::owner_read | fs::perms::owner_exec);
+     },
+     "n<right>", true, "cannot open its lock file BASE.lock: Permission denied", false},
+};
+
+TEST_F(JournalOfGolf, AHostileStateDirectoryIsSaidAsItIsAndNothingOutsideItIsTouched) {
+  golf("");
+  std::string hash = journal().filename().string();
+  hash = hash.substr(hash.find('-'), hash.find('.', hash.find('-')) - hash.find('-'));
+  const fs::path outside = dir_.path().parent_path() / "outside";
+  for (const HostileState& c : kHostileStates) {
+    fs::remove_all(state());
+    fs::remove_all(outside);
+    fs::create_directories(state());
+    fs::create_directories(outside);
+    const fs::path base = state() / (std::string(c.program) + hash);
+    c.prepare(base, outside);
+    if (c.unprivileged) {
+      ASSERT_TRUE(e2e::give_to_unprivileged_user({state()}));
+    }
+    const e2e::Run run = dir_.run(
+        c.program, {.keys = c.keys, .state = state().string(), .unprivileged = c.unprivileged});
+    fs::permissions(state(), fs::perms::owner_all);
+    EXPECT_EQ(run.status, 0) << c.what;
+    EXPECT_GE(run.events_starting("key ").size(), 2u) << c.what << ": the program plays on";
+    std::string logged = c.logged;
+    if (logged.find("BASE") != std::string::npos)
+      logged.replace(logged.find("BASE"), 4, base.string());
+    const std::vector<std::string> errors = run.events_starting("error");
+    EXPECT_EQ(errors, logged.empty() ? std::vector<std::string>{}
+                                     : std::vector<std::string>{"error journal " + logged})
+        << c.what;
+    EXPECT_TRUE(fs::is_empty(outside)) << c.what << ": something was made outside";
+    if (c.resumes) {
+      const e2e::Run next = dir_.run(c.program, {.state = state().string()});
+      EXPECT_TRUE(next.has_event("resume 2")) << c.what;
+      EXPECT_TRUE(next.events_starting("error").empty())
+          << c.what << ": " << testing::PrintToString(next.events_starting("error"));
+    }
+  }
 }
 
 // Undo by the move, with a program that says which keys moved nothing (the arrow keys, X) and

@@ -13,6 +13,7 @@
 // the whole suite, before and after a change, can then be compared with `diff -r`.
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -104,7 +105,7 @@ class GameDirectory {
   std::filesystem::path root_;  // holds dir_ and one folder per run (keys, random numbers, out)
   std::filesystem::path dir_;
   bool keep_ = false;
-  mutable int runs_ = 0;
+  mutable std::atomic<int> runs_ = 0;  // runs may go side by side, from threads
 };
 
 // Reads a PNG (indexed or RGB) into a Snapshot's width, height, pixels and palette.
