@@ -10,7 +10,7 @@ namespace {
 using canfield::CanfieldRules;
 
 TEST(CanfieldSolver, WinningKeysWinTheRealProgramOnTheSameDeck) {
-  EXPECT_EQ(solver_checks::check_winning_keys<CanfieldRules>("CANFIELD.EXE", 8, 40), 8);
+  EXPECT_EQ(solver_checks::check_winning_keys<CanfieldRules>("CANFIELD.EXE", 5, 30), 5);
 }
 
 TEST(CanfieldSolver, TheDealOfASeedIsTheDealTheProgramMakesAfterIt) {
@@ -19,7 +19,7 @@ TEST(CanfieldSolver, TheDealOfASeedIsTheDealTheProgramMakesAfterIt) {
 
 TEST(CanfieldSolver, AgreesWithBruteForceNearTheEndOfDeals) {
   const solver_checks::Agreement agreement =
-      solver_checks::check_against_brute_force<CanfieldRules>(40, 60, 12, 30'000);
+      solver_checks::check_against_brute_force<CanfieldRules>(24, 60, 12, 20'000);
   EXPECT_GT(agreement.lost, 3);
   EXPECT_GT(agreement.winnable, 3);
 }

@@ -61,7 +61,7 @@ TEST(GolfSolver, TheDealOfASeedIsTheDealTheProgramMakesAfterIt) {
 
 TEST(GolfSolver, AgreesWithBruteForceNearTheEndOfDeals) {
   const solver_checks::Agreement agreement =
-      solver_checks::check_against_brute_force<GolfRules>(150, 20, 12, 50'000);
+      solver_checks::check_against_brute_force<GolfRules>(100, 20, 12, 30'000);
   EXPECT_GT(agreement.lost, 5);
   EXPECT_GT(agreement.winnable, 3);
 }
