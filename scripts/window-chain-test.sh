@@ -9,7 +9,8 @@
 # the signals that end a program. The X pointer clicks, double-clicks, right-clicks and drags on
 # a game's table, in the window as it opened, in full screen and after a resize, and clicks in
 # the border: the window must log each gesture at the screen pixel the headless script names,
-# and none for the border. Usage: window-chain-test.sh BUILD_DIR
+# and none for the border; on Frog's key legend the pointer is a hand, and a click types the
+# line's key. Usage: window-chain-test.sh BUILD_DIR
 #
 # It waits for what the window does (events, snapshots, windows appearing), never for a fixed
 # time; a program slowed down is stopped with SIGSTOP where keys must be typed ahead of it.
