@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,6 +12,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -597,6 +599,47 @@ TEST_F(JournalOfGolf, ASecondCopyNeverTakesTheJournalAcrossAnUndosRestart) {
     EXPECT_GT(ended + std::chrono::milliseconds(20), first_ended)
         << "a second copy had the journal while the first one was still going (" << refused
         << " of " << tries << " refused)";
+}
+
+// A state directory on a full disk (a 64 KB file system, as root can mount one): the journal says
+// so once, not at every key; an undo that cannot write its journal keeps the old one and says
+// that it is not possible now; and the next start still resumes the game.
+TEST_F(JournalOfGolf, AFullDiskIsSaidOnceAndLosesNoGame) {
+  fs::create_directories(state());
+  if (mount("tmpfs", state().c_str(), "tmpfs", 0, "size=64k") != 0)
+    GTEST_SKIP() << "cannot mount a small file system here: " << std::strerror(errno);
+  struct Unmount {
+    fs::path at;
+    ~Unmount() { umount2(at.c_str(), MNT_DETACH); }
+  } unmount{state()};
+  golf("n<right>");
+  // Everything filled but one page, which the resume's new journal takes.
+  const fs::path filler = state() / "filler";
+  {
+    std::ofstream out(filler, std::ios::binary);
+    const std::string block(4096, 'x');
+    while (out.write(block.data(), block.size()) && out.flush()) {
+    }
+  }
+  fs::resize_file(filler, fs::file_size(filler) > 4096 ? fs::file_size(filler) - 4096 : 0);
+
+  std::string keys;
+  for (int i = 0; i < 400; ++i) keys += "<right>";
+  const e2e::Run full = golf(keys + "2<undo>");
+  EXPECT_EQ(full.status, 0);
+  EXPECT_TRUE(full.has_event("resume 2"));
+  const std::string cannot = "error journal cannot write " + journal().string();
+  EXPECT_EQ(full.events_starting(cannot + ": ").size(), 1u) << "not said once";
+  EXPECT_TRUE(
+      full.has_event(cannot.substr(0, cannot.size() - 8) + ".redo: No space left on device"));
+  EXPECT_TRUE(full.has_event("undo not possible now"));
+  EXPECT_EQ(full.events_starting("key ").size(), 401u) << "the game went on";
+
+  fs::remove(filler);
+  const e2e::Run next = golf("");
+  EXPECT_FALSE(next.events_starting("resume ").empty()) << "the game is lost";
+  EXPECT_TRUE(next.events_starting("error").empty())
+      << testing::PrintToString(next.events_starting("error"));
 }
 
 // A state directory made hostile before a start, as a tester would: each case prepares it (its
