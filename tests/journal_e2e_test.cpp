@@ -380,6 +380,7 @@ TEST_F(JournalOfGolf, ANormalEndOrLeavingForTheLauncherDiscardsIt) {
   golf("qq");
   EXPECT_TRUE(golf_files(".journal").empty());
   EXPECT_TRUE(golf_files(".redo").empty());
+  EXPECT_TRUE(golf_files(".lock").empty());
 }
 
 TEST_F(JournalOfGolf, AJournalThatNoLongerFitsIsSetAsideAndTheProgramStartsAfresh) {
@@ -670,6 +671,12 @@ const HostileState kHostileStates[] = {
     {"a FIFO as the lock file", "GOLF.EXE",
      [](const fs::path& base, const fs::path&) { mkfifo((base.string() + ".lock").c_str(), 0600); },
      "n<right>", false, "the lock file BASE.lock is not a regular file", false},
+    {"a journal of an older form", "GOLF.EXE",
+     [](const fs::path& base, const fs::path&) {
+       std::ofstream(base.string() + ".journal")
+           << "cardhall-journal 1 \"GOLF.EXE\" \"/games\"\nk 6e 00000001\n";
+     },
+     "n<right>", false, "set aside: is of another form of the journal", false},
     {"a state directory the player may not write", "GOLF.EXE",
      [](const fs::path& base, const fs::path&) {
        fs::permissions(base.parent_path(), fs::perms::owner_read | fs::perms::owner_exec);
