@@ -379,6 +379,8 @@ void Journal::let_go_of_lock() {
   // the new one instead.
   if (lock_ < 0) return;
   unlink(lock_path_.c_str());
+  close(lock_);
+  lock_ = -1;
 }
 
 void Journal::set_aside(std::string_view why) {
