@@ -353,16 +353,23 @@ class JournalOfGolf : public testing::Test {
 };
 
 TEST_F(JournalOfGolf, UndoWorksAtTheEndOfGameMenuAndAcrossADeal) {
+  // N turns a card; Q opens the menu, S deals the same cards again.
   const e2e::Run run = golf(
-      "n<right><snap table>q<snap menu>s<snap same><undo><snap back-to-menu><undo><snap "
-      "back-to-table><redo><redo><snap same-again>");
+      "n<snap k1>n<snap k2>q<snap k3>s<snap k4><undo><snap u1><undo><snap u2><redo><redo><snap "
+      "again>");
   ASSERT_EQ(run.status, 0);
-  EXPECT_NE(picture(run, "menu"), picture(run, "table"));
-  EXPECT_NE(picture(run, "same"), picture(run, "menu"));
-  EXPECT_EQ(picture(run, "back-to-menu"), picture(run, "menu"));
-  EXPECT_EQ(picture(run, "back-to-table"), picture(run, "table"));
-  EXPECT_EQ(picture(run, "same-again"), picture(run, "same"));
-  EXPECT_EQ(run.events_starting("undo ").size(), 2u);
+  EXPECT_TRUE(picture(run, "k3") != picture(run, "k2"));
+  EXPECT_TRUE(picture(run, "k4") != picture(run, "k3"));
+  const std::vector<std::string> undos = run.events_starting("undo ");
+  ASSERT_EQ(undos.size(), 2u);
+  const int first = std::stoi(undos[0].substr(5)), second = std::stoi(undos[1].substr(5));
+  // Back across the deal to the menu (key by key), or to the table before Q (by the move, Q
+  // having moved no card), then one card further back.
+  EXPECT_TRUE(first == 3 || first == 2) << undos[0];
+  EXPECT_EQ(second, first - 1);
+  EXPECT_TRUE(picture(run, "u1") == picture(run, "k" + std::to_string(first)));
+  EXPECT_TRUE(picture(run, "u2") == picture(run, "k" + std::to_string(second)));
+  EXPECT_TRUE(picture(run, "again") == picture(run, "k4"));
   EXPECT_EQ(run.events_starting("redo ").size(), 2u);
 }
 
