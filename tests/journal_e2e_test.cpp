@@ -284,13 +284,19 @@ TEST_P(Journal, AKillAtAnyMomentResumesOnAScreenTheRunShowed) {
       std::chrono::steady_clock::now() - started);
   ASSERT_EQ(whole.status, 0);
   std::mt19937 random(std::hash<std::string>{}(program.file));
-  int kills = 0, lost = 0, wrong = 0;
-  for (int attempt = 0; attempt < kills_per_program(); ++attempt) {
+  int kills = 0, lost = 0, wrong = 0, ended_first = 0;
+  for (int attempt = 0; kills < kills_per_program() && attempt < 4 * kills_per_program();
+       ++attempt) {
     fs::remove_all(state());
-    const std::chrono::microseconds moment(random() % (length.count() + 1));
+    // A run that ended before its moment (a busy machine runs at another speed) makes the
+    // moments earlier.
+    const std::chrono::microseconds moment(random() % (length.count() / (1 + ended_first) + 1));
     const e2e::Run killed = dir_.run(
         program.file, {.keys = script, .clock = clock, .state = state(), .kill_after = moment});
-    if (killed.status != 128 + SIGKILL) continue;  // it ended first
+    if (killed.status != 128 + SIGKILL) {
+      ++ended_first;
+      continue;
+    }
     ++kills;
     const e2e::Run resumed =
         dir_.run(program.file, {.keys = "<snap resumed>", .clock = clock, .state = state()});
