@@ -1,4 +1,4 @@
-// Splitting joined key answers back into single keys.
+// Splitting joined key answers back into single keys, and the keys and cells the plays share.
 #include "plays.h"
 
 namespace shell {
@@ -15,6 +15,21 @@ std::vector<Text> split_keys(std::string_view keys) {
     }
   }
   return answers;
+}
+
+void walk_round(int from, int to, int count, Keys& keys) {
+  const int right = ((to - from) % count + count) % count;
+  if (right <= count - right) {
+    for (int i = 0; i < right; ++i) keys += kRightKey;
+  } else {
+    for (int i = 0; i < count - right; ++i) keys += kLeftKey;
+  }
+}
+
+Rect graphics_text_rect(int row, int column, int length) {
+  constexpr int kCell = 8;
+  return {kCell * (column - 1), kCell * (row - 1), kCell * (column - 1 + length) - 1,
+          kCell * row - 1};
 }
 
 }  // namespace shell
