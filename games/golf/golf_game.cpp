@@ -32,10 +32,7 @@ void GolfGame::draw_layout(const shell::Shell& shell) const {
   write_at(20, 2, "Played....");
   write_at(21, 2, "In hand...");
   write_at(22, 2, "Score.....");
-  for (const LegendLine& line : kLegend) {
-    write_at(line.row, line.column,
-             legend_text(line, shell.state().arrow_left, shell.state().arrow_right));
-  }
+  shell::write_legend(kLegend, shell.state());
 }
 
 void GolfGame::draw_cursor(const shell::Shell& shell, Integer column) const {
@@ -106,7 +103,7 @@ std::vector<shell::PlaceRect> GolfGame::places(const shell::Shell&) const {
 }
 
 std::vector<shell::Button> GolfGame::buttons(const shell::Shell& shell) const {
-  return golf::buttons(shell.state().arrow_left, shell.state().arrow_right);
+  return shell::legend_buttons(kLegend, shell.state());
 }
 
 void GolfGame::plays(std::vector<shell::Play>& out) const {

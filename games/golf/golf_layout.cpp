@@ -1,17 +1,9 @@
-// Golf's places and legend buttons, measured from the layout the drawing uses.
+// Golf's places, measured from the layout the drawing uses.
 #include "golf_layout.h"
 
 #include <algorithm>
 
 namespace golf {
-
-Text legend_text(const LegendLine& line, const Text& arrow_left, const Text& arrow_right) {
-  Text text = line.arrow == LegendLine::Arrow::Left    ? arrow_left
-              : line.arrow == LegendLine::Arrow::Right ? arrow_right
-                                                       : Text();
-  text += line.text;
-  return text;
-}
 
 std::vector<shell::PlaceRect> places(const GolfTable& table) {
   std::vector<shell::PlaceRect> out;
@@ -23,16 +15,6 @@ std::vector<shell::PlaceRect> places(const GolfTable& table) {
   out.push_back(
       {{shell::PlaceKind::Foundation, 1},
        {kFoundationX, kFoundationY, kFoundationX + kCardRight, kFoundationY + kCardBottom}});
-  return out;
-}
-
-std::vector<shell::Button> buttons(const Text& arrow_left, const Text& arrow_right) {
-  std::vector<shell::Button> out;
-  for (const LegendLine& line : kLegend) {
-    const int length = static_cast<int>(legend_text(line, arrow_left, arrow_right).size());
-    out.push_back(
-        {shell::graphics_text_rect(line.row, line.column, length), shell::Keys(line.keys)});
-  }
   return out;
 }
 

@@ -3,10 +3,10 @@
 #pragma once
 
 #include <array>
-#include <string_view>
 #include <vector>
 
 #include "golf_rules.h"
+#include "legend.h"
 #include "plays.h"
 
 namespace golf {
@@ -19,31 +19,21 @@ constexpr Integer row_y(int depth) {
   return static_cast<Integer>(20 * depth - 5);
 }
 inline constexpr Integer kFoundationX = 134, kFoundationY = 142;
-inline constexpr Integer kCardRight = 33,
-                         kCardBottom = 27;  // a card covers x to x + 33, y to y + 27
+// A card covers x to x + 33, y to y + 27.
+inline constexpr Integer kCardRight = 33, kCardBottom = 27;
 inline constexpr Integer kCursorOffsetX = 13, kCursorY = 8;
 
-// A line of the key legend: written at (row, column), after the arrow text when it has one.
-struct LegendLine {
-  enum class Arrow { None, Left, Right } arrow;
-  int row, column;
-  std::string_view text;
-  std::string_view keys;  // what a click on it types
-};
-inline constexpr std::array<LegendLine, 5> kLegend = {{
-    {LegendLine::Arrow::Left, 18, 25, " Move left", {"\0K", 2}},
-    {LegendLine::Arrow::Right, 19, 25, " Move right", {"\0M", 2}},
-    {LegendLine::Arrow::None, 20, 25, "F Foundation", "f"},
-    {LegendLine::Arrow::None, 21, 25, "N Next card", "n"},
-    {LegendLine::Arrow::None, 22, 25, "Q Quit", "q"},
+using Arrow = shell::LegendLine::Arrow;
+inline constexpr std::array<shell::LegendLine, 5> kLegend = {{
+    {Arrow::Left, 18, 25, " Move left", {"\0K", 2}},
+    {Arrow::Right, 19, 25, " Move right", {"\0M", 2}},
+    {Arrow::None, 20, 25, "F Foundation", "f"},
+    {Arrow::None, 21, 25, "N Next card", "n"},
+    {Arrow::None, 22, 25, "Q Quit", "q"},
 }};
-// The line as written, with the start-up's arrow texts.
-Text legend_text(const LegendLine& line, const Text& arrow_left, const Text& arrow_right);
 
 // The seven columns, each from its first card's top to its bottom card's foot (the first card's
 // place while it is empty), and the foundation. The hand is never drawn.
 std::vector<shell::PlaceRect> places(const GolfTable& table);
-// The legend's lines as buttons, each the cells of its text.
-std::vector<shell::Button> buttons(const Text& arrow_left, const Text& arrow_right);
 
 }  // namespace golf

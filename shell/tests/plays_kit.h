@@ -11,10 +11,15 @@
 #include <ostream>
 #include <random>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
+#include "headless_run.h"
+#include "key_cases.h"
 #include "known_deck.h"
 #include "plays.h"
+#include "shell.h"
 
 namespace plays_kit {
 
@@ -60,6 +65,17 @@ inline std::string script_of(const Keys& keys) {
     }
   }
   return script;
+}
+
+// Every key of a game's key cases (key_cases.h) but those that give `quit`: the keys a player
+// might type at the table, for random walks and single-key checks.
+template <typename Command>
+std::vector<Keys> every_key_but(const key_cases::Keys<Command>& keys, Command quit) {
+  std::vector<Keys> answers;
+  for (const auto& c : key_cases::cases(keys)) {
+    if (c.command != quit) answers.push_back(c.answer);
+  }
+  return answers;
 }
 
 // Where typing some keys through a game's command, one answer at a time, ended.
@@ -115,10 +131,12 @@ void visit_tables(unsigned seed, int deals, int steps, const std::vector<Keys>& 
   }
 }
 
-// Each listed play's keys are accepted, stay out of the menu and make exactly that play.
+// Each listed play's keys are accepted, stay out of the menu and make exactly that play, and
+// leave nothing picked up (`holds`, for a game that picks cards up).
 template <typename Rules>
 void check_listed_plays(const typename Rules::Table& table,
-                        const MovedFn<typename Rules::Table>& moved) {
+                        const MovedFn<typename Rules::Table>& moved,
+                        const std::function<bool(const typename Rules::Table&)>& holds = {}) {
   std::vector<Play> plays;
   Rules::plays(table, plays);
   for (const Play& play : plays) {
@@ -128,6 +146,9 @@ void check_listed_plays(const typename Rules::Table& table,
     EXPECT_EQ(typed.refusal, 0);
     EXPECT_FALSE(typed.menu);
     EXPECT_EQ(moved(table, typed.table), std::optional<Moved>(moved_of(play)));
+    if (holds) {
+      EXPECT_FALSE(holds(typed.table)) << "a play leaves nothing picked up";
+    }
   }
 }
 
@@ -136,20 +157,20 @@ inline bool listed(const std::vector<Play>& plays, const Moved& m) {
                      [&](const Play& play) { return moved_of(play) == m; });
 }
 
-// For every pair of `places`, keys_for's keys either make a listed play, or are refused at their
-// last answer (the game's own complaint) with nothing moved, or are empty; a pair with no keys,
-// or refused, is listed nowhere.
+// For every pair from `froms` to `tos`, keys_for's keys either make a listed play, or are
+// refused (the game's own complaint) with nothing moved, or are empty; a pair with no keys, or
+// refused, is listed nowhere.
 template <typename Rules>
-void check_every_pair(const typename Rules::Table& table, const std::vector<Place>& places,
-                      const MovedFn<typename Rules::Table>& moved) {
+void check_every_pair(const typename Rules::Table& table, const std::vector<Place>& froms,
+                      const std::vector<Place>& tos, const MovedFn<typename Rules::Table>& moved) {
   std::vector<Play> plays;
   Rules::plays(table, plays);
   const auto listed_pair = [&](Place from, Place to) {
     return std::any_of(plays.begin(), plays.end(),
                        [&](const Play& p) { return p.from == from && p.to == to; });
   };
-  for (const Place from : places) {
-    for (const Place to : places) {
+  for (const Place from : froms) {
+    for (const Place to : tos) {
       const Keys keys = Rules::keys_for(table, from, to);
       SCOPED_TRACE("from " + std::to_string(static_cast<int>(from.kind)) + "/" +
                    std::to_string(from.index) + " to " + std::to_string(static_cast<int>(to.kind)) +
@@ -162,7 +183,6 @@ void check_every_pair(const typename Rules::Table& table, const std::vector<Plac
       EXPECT_FALSE(typed.menu);
       const std::optional<Moved> m = moved(table, typed.table);
       if (typed.refusal != 0) {
-        EXPECT_EQ(typed.refused_at, typed.answers) << "only the last key is refused";
         EXPECT_EQ(m, std::nullopt);
         EXPECT_FALSE(listed_pair(from, to));
       } else if (m) {
@@ -188,6 +208,73 @@ void check_single_keys(const std::vector<typename Rules::Table>& tables,
       }
     }
   }
+}
+
+// The start-up's arrow texts (PC characters 27, 26, 25, 24), for a game's legend buttons.
+inline shell::ShellState arrow_texts() {
+  shell::ShellState state;
+  state.arrow_left = "\x1b";
+  state.arrow_right = "\x1a";
+  state.arrow_down = "\x19";
+  state.arrow_up = "\x18";
+  return state;
+}
+
+// Each button frames one whole line of text on `shot`, the line `expected` names (no character
+// either side: a blank, or a cell that is no glyph, such as a frame's line), and types its keys.
+inline void check_buttons(const e2e::Snapshot& shot, const std::vector<shell::Button>& buttons,
+                          const std::vector<std::pair<std::string, Keys>>& expected) {
+  ASSERT_EQ(buttons.size(), expected.size());
+  for (std::size_t i = 0; i < buttons.size(); ++i) {
+    const shell::Rect& r = buttons[i].rect;
+    ASSERT_EQ(r.left % 8, 0);
+    ASSERT_EQ(r.top % 8, 0);
+    ASSERT_EQ((r.right + 1) % 8, 0);
+    ASSERT_EQ(r.bottom - r.top, 7);
+    const int row = r.top / 8 + 1, column = r.left / 8 + 1, length = (r.right + 1 - r.left) / 8;
+    EXPECT_EQ(shot.text_at(row, column, length), expected[i].first);
+    for (const int beside : {column - 1, column + length}) {
+      const std::string cell = shot.text_at(row, beside, 1);
+      EXPECT_TRUE(cell == " " || cell == "\uFFFD") << expected[i].first << ": " << cell;
+    }
+    EXPECT_EQ(buttons[i].keys, expected[i].second) << expected[i].first;
+  }
+}
+
+// One step of a game played on screen: the table the rules give, the program's snapshot of it,
+// and the play that led there (none for the deal).
+template <typename Table>
+struct ShownStep {
+  Table table;
+  e2e::Snapshot shot;
+  std::optional<Play> play;
+};
+
+// The program run on `cards` (the instructions declined), playing up to `steps` listed plays
+// chosen at random, with a snapshot before each play and after the last.
+template <typename Rules>
+std::vector<ShownStep<typename Rules::Table>> play_on_screen(const e2e::GameDirectory& dir,
+                                                             std::string_view program,
+                                                             const std::vector<std::int16_t>& cards,
+                                                             int steps, std::mt19937& generator) {
+  shell::Deck deck(1, 0);
+  deck.insert(deck.end(), cards.begin(), cards.end());
+  std::vector<ShownStep<typename Rules::Table>> shown;
+  shown.push_back({Rules::deal(deck), {}, std::nullopt});
+  std::string script = "n<snap s0>";
+  std::vector<Play> plays;
+  for (int step = 1; step <= steps; ++step) {
+    Rules::plays(shown.back().table, plays);
+    if (plays.empty()) break;
+    const Play& play = plays[generator() % plays.size()];
+    script += script_of(play.keys) + "<snap s" + std::to_string(step) + ">";
+    shown.push_back({type<Rules>(shown.back().table, play.keys).table, {}, play});
+  }
+  const e2e::Run run =
+      dir.run(program, {.keys = script, .random = known_deck::shuffle_numbers(cards)});
+  for (std::size_t s = 0; s < shown.size(); ++s)
+    shown[s].shot = run.snapshot("s" + std::to_string(s));
+  return shown;
 }
 
 }  // namespace plays_kit

@@ -57,21 +57,16 @@ std::vector<Place> all_places() {
   return places;
 }
 
-// Every key a player might type at Golf's table but Q: its arrows, digits and letters, and keys
-// it ignores.
+// Every key a player might type at Golf's table but Q.
 std::vector<shell::Keys> every_key() {
-  std::vector<shell::Keys> keys;
-  const auto cases = key_cases::cases<Command>(
+  return plays_kit::every_key_but<Command>(
       {Command::Left,
        Command::Right,
        Command::None,
        Command::Foundation,
        {{'f', Command::Foundation}, {'n', Command::NextCard}, {'q', Command::Quit}},
-       Command::None});
-  for (const auto& c : cases) {
-    if (c.command != Command::Quit) keys.push_back(c.answer);
-  }
-  return keys;
+       Command::None},
+      Command::Quit);
 }
 
 std::vector<GolfTable> with_every_cursor(const GolfTable& table) {
@@ -92,7 +87,7 @@ TEST(GolfPlays, MatchWhatTheirKeysDoOverManyTables) {
     GolfRules::plays(table, listed);
     plays += static_cast<int>(listed.size());
     plays_kit::check_listed_plays<GolfRules>(table, kMoved);
-    plays_kit::check_every_pair<GolfRules>(table, places, kMoved);
+    plays_kit::check_every_pair<GolfRules>(table, places, places, kMoved);
     plays_kit::check_single_keys<GolfRules>(with_every_cursor(table), keys, kMoved);
   });
   // Guards against walks that never left the deal.
@@ -136,6 +131,9 @@ TEST_P(GolfPair, TypesTheKeysAndGetsTheGamesAnswer) {
   EXPECT_EQ(plays_kit::script_of(keys), plays_kit::script_of(c.keys));
   const auto typed = plays_kit::type<GolfRules>(c.table, keys);
   EXPECT_EQ(typed.refusal, c.refusal);
+  if (c.refusal != 0) {
+    EXPECT_EQ(typed.refused_at, typed.answers) << "the last key is refused";
+  }
   std::vector<shell::Play> plays;
   GolfRules::plays(c.table, plays);
   const bool listed = std::any_of(plays.begin(), plays.end(), [&](const shell::Play& p) {
@@ -222,43 +220,30 @@ class GolfPlacesOnScreen : public testing::Test {
 TEST_F(GolfPlacesOnScreen, FrameTheCardsAsDrawn) {
   std::mt19937 generator(77u);
   for (int run = 0; run < 3; ++run) {
-    const std::vector<std::int16_t> cards = known_deck::mixed_deck(900 + run);
-    shell::Deck deck(1, 0);
-    deck.insert(deck.end(), cards.begin(), cards.end());
-    GolfTable table = GolfRules::deal(deck);
-    Integer foundation_card = deck[kFoundationPosition];
-    std::vector<GolfTable> tables;
-    std::vector<Integer> foundation_cards;
-    std::string script = "n";
-    std::vector<shell::Play> plays;
-    for (int step = 0; step < 30; ++step) {
-      script += "<snap s" + std::to_string(step) + ">";
-      tables.push_back(table);
-      foundation_cards.push_back(foundation_card);
-      GolfRules::plays(table, plays);
-      if (plays.empty()) break;
-      const shell::Play& play = plays[generator() % plays.size()];
-      script += plays_kit::script_of(play.keys);
-      foundation_card = play.kind == PlayKind::Turn ? table.deck[table.next_card] : play.card;
-      table = plays_kit::type<GolfRules>(table, play.keys).table;
-    }
-    const e2e::Run result =
-        dir_.run("GOLF.EXE", {.keys = script, .random = known_deck::shuffle_numbers(cards)});
-    for (std::size_t s = 0; s < tables.size(); ++s) {
-      SCOPED_TRACE("run " + std::to_string(run) + " snapshot " + std::to_string(s));
-      const e2e::Snapshot shot = result.snapshot("s" + std::to_string(s));
-      const GolfTable& t = tables[s];
+    const auto steps = plays_kit::play_on_screen<GolfRules>(
+        dir_, "GOLF.EXE", known_deck::mixed_deck(900 + run), 30, generator);
+    Integer foundation_card = steps[0].table.deck[kFoundationPosition];
+    for (std::size_t s = 0; s < steps.size(); ++s) {
+      SCOPED_TRACE("run " + std::to_string(run) + " step " + std::to_string(s));
+      const GolfTable& t = steps[s].table;
+      if (steps[s].play) {
+        const GolfTable& before = steps[s - 1].table;
+        foundation_card = steps[s].play->kind == PlayKind::Turn ? before.deck[before.next_card]
+                                                                : steps[s].play->card;
+      }
       for (const shell::PlaceRect& place : places(t)) {
         const shell::Rect& r = place.rect;
         EXPECT_EQ(r.right - r.left, card_reader::kCardWidth - 1);
         if (place.place == kFoundation) {
-          EXPECT_EQ(card_reader::read_card(shot, r.left, r.top, kCardColour, card_reader::kWhole),
-                    foundation_cards[s]);
+          EXPECT_EQ(card_reader::read_card(steps[s].shot, r.left, r.top, kCardColour,
+                                           card_reader::kWhole),
+                    foundation_card);
           EXPECT_EQ(r.bottom - r.top, card_reader::kCardHeight - 1);
           continue;
         }
         ASSERT_EQ(place.place.kind, PlaceKind::Tableau);
         const int c = place.place.index, count = t.pile_count[c];
+        const e2e::Snapshot& shot = steps[s].shot;
         if (count == 0) {
           for (int y = r.top; y <= r.bottom; ++y) {
             for (int x = r.left; x <= r.right; ++x)
@@ -276,34 +261,17 @@ TEST_F(GolfPlacesOnScreen, FrameTheCardsAsDrawn) {
   }
 }
 
-// Each legend button frames one whole line of the legend as drawn, and types the key the line
-// names.
 TEST_F(GolfPlacesOnScreen, ButtonsFrameTheLegendLines) {
   const e2e::Run result = dir_.run(
       "GOLF.EXE",
       {.keys = "n<snap deal>", .random = known_deck::shuffle_numbers(known_deck::mixed_deck(3))});
-  const e2e::Snapshot deal = result.snapshot("deal");
-  // The arrow texts as the start-up gives them, in the PC character set.
-  const std::vector<shell::Button> lines = buttons("\x1b", "\x1a");
-  ASSERT_EQ(lines.size(), 5u);
-  const std::vector<std::pair<std::string, shell::Keys>> expected = {
-      {"\u2190 Move left", shell::kLeftKey},
-      {"\u2192 Move right", shell::kRightKey},
-      {"F Foundation", "f"},
-      {"N Next card", "n"},
-      {"Q Quit", "q"}};
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    const shell::Rect& r = lines[i].rect;
-    ASSERT_EQ(r.left % 8, 0);
-    ASSERT_EQ(r.top % 8, 0);
-    ASSERT_EQ((r.right + 1) % 8, 0);
-    ASSERT_EQ(r.bottom - r.top, 7);
-    const int row = r.top / 8 + 1, column = r.left / 8 + 1, length = (r.right + 1 - r.left) / 8;
-    EXPECT_EQ(deal.text_at(row, column, length), expected[i].first);
-    EXPECT_EQ(deal.text_at(row, column - 1, 1), " ");
-    EXPECT_EQ(deal.text_at(row, column + length, 1), " ");
-    EXPECT_EQ(lines[i].keys, expected[i].second);
-  }
+  plays_kit::check_buttons(result.snapshot("deal"),
+                           shell::legend_buttons(kLegend, plays_kit::arrow_texts()),
+                           {{"\u2190 Move left", shell::kLeftKey},
+                            {"\u2192 Move right", shell::kRightKey},
+                            {"F Foundation", "f"},
+                            {"N Next card", "n"},
+                            {"Q Quit", "q"}});
 }
 
 }  // namespace

@@ -1,0 +1,186 @@
+// Monte Carlo's plays: the pairs and the closing up its rules allow, found without trying keys.
+#include "monte_plays.h"
+
+#include <array>
+
+#include "monte_layout.h"
+
+namespace monte {
+namespace {
+
+using shell::Keys;
+using shell::Place;
+using shell::PlaceKind;
+
+constexpr Place kHand{PlaceKind::Hand, 1};
+const Keys kMarkKey = "x";
+const Keys kNextCardsKey = "n";
+
+int index_of(int row, int column) {
+  return kColumns * (row - 1) + column;
+}
+
+// The fewest cursor keys from each board place to each other, found once by trying the
+// cursor's own moves from every place.
+class Walks {
+ public:
+  Walks() {
+    const std::array<std::pair<Command, const Keys*>, 4> steps = {
+        {{Command::Right, &shell::kRightKey},
+         {Command::Left, &shell::kLeftKey},
+         {Command::Down, &shell::kDownKey},
+         {Command::Up, &shell::kUpKey}}};
+    for (int from = 1; from <= kPlaces; ++from) {
+      std::array<bool, kPlaces + 1> seen{};
+      std::array<int, kPlaces> queue{};
+      int head = 0, tail = 0;
+      queue[tail++] = from;
+      seen[from] = true;
+      while (head < tail) {
+        const int at = queue[head++];
+        MonteTable table;
+        table.cursor_row = static_cast<Integer>((at - 1) / kColumns + 1);
+        table.cursor_col = static_cast<Integer>((at - 1) % kColumns + 1);
+        for (const auto& [direction, key] : steps) {
+          MonteTable moved = table;
+          move_cursor(moved, direction);
+          const int next = index_of(moved.cursor_row, moved.cursor_col);
+          if (seen[next]) continue;
+          seen[next] = true;
+          keys_[from][next] = keys_[from][at] + *key;
+          queue[tail++] = next;
+        }
+      }
+    }
+  }
+  const Keys& between(int from, int to) const { return keys_[from][to]; }
+
+ private:
+  std::array<std::array<Keys, kPlaces + 1>, kPlaces + 1> keys_{};
+};
+
+const Walks& walks() {
+  static const Walks kWalks;
+  return kWalks;
+}
+
+int cursor_index(const MonteTable& table) {
+  return index_of(table.cursor_row, table.cursor_col);
+}
+
+Integer card_at(const MonteTable& table, int index) {
+  return table.board[(index - 1) / kColumns + 1][(index - 1) % kColumns + 1];
+}
+
+int row_of(int index) {
+  return (index - 1) / kColumns + 1;
+}
+int column_of(int index) {
+  return (index - 1) % kColumns + 1;
+}
+
+Place cell(int index) {
+  return {PlaceKind::Cell, static_cast<std::int16_t>(index)};
+}
+
+int cell_index(Place place) {
+  return place.kind == PlaceKind::Cell && place.index >= 1 && place.index <= kPlaces ? place.index
+                                                                                     : 0;
+}
+
+// Whether the cards at the two places may go as a pair: one rank, next to each other.
+bool pair_fits(const MonteTable& table, int a, int b) {
+  const Integer first = card_at(table, a), second = card_at(table, b);
+  return first != 0 && second != 0 && rank_of(first) == rank_of(second) &&
+         neighbour_test(static_cast<Integer>(row_of(a)), static_cast<Integer>(column_of(a)),
+                        static_cast<Integer>(row_of(b)),
+                        static_cast<Integer>(column_of(b))) == Adjacency::Neighbours;
+}
+
+// The place of the card marked first, or 0 when none waits.
+int marked_index(const MonteTable& table) {
+  return table.marked == 1 ? index_of(table.first_mark.row, table.first_mark.col) : 0;
+}
+
+// The first gap in reading order when the closing up would move a card into it, else 0.
+int gap_to_close(const MonteTable& table) {
+  int gap = 0;
+  for (int i = 1; i <= kPlaces; ++i) {
+    if (card_at(table, i) == 0) {
+      if (gap == 0) gap = i;
+    } else if (gap != 0) {
+      return gap;
+    }
+  }
+  return gap != 0 && hand_count(table) > 0 ? gap : 0;
+}
+
+// X at `a`, then X at `b`, from the cursor at `at`; only the first when `a` holds no card, as
+// the game refuses it and marks nothing.
+void mark_both(const MonteTable& table, int at, int a, int b, Keys& keys) {
+  keys += walks().between(at, a);
+  keys += kMarkKey;
+  if (card_at(table, a) == 0) return;
+  keys += walks().between(a, b);
+  keys += kMarkKey;
+}
+
+}  // namespace
+
+MonteTable MonteRules::deal(const shell::Deck& deck) {
+  MonteTable table;
+  monte::deal(deck, table);
+  return table;
+}
+
+void MonteRules::plays(const MonteTable& table, std::vector<shell::Play>& out) {
+  out.clear();
+  const int at = cursor_index(table), marked = marked_index(table);
+  for (int a = 1; a <= kPlaces; ++a) {
+    if (marked != 0 && a != marked) continue;
+    for (int b = 1; b <= kPlaces; ++b) {
+      if (b == a || (marked == 0 && b < a) || !pair_fits(table, a, b)) continue;
+      shell::Play& play = out.emplace_back(
+          shell::Play{shell::PlayKind::Pair, cell(a), cell(b), card_at(table, a), {}});
+      if (marked != 0) {
+        play.keys = walks().between(at, b);
+        play.keys += kMarkKey;
+      } else {
+        mark_both(table, at, a, b, play.keys);
+      }
+    }
+  }
+  if (const int gap = gap_to_close(table); gap != 0)
+    out.push_back({shell::PlayKind::Turn, kHand, cell(gap), 0, kNextCardsKey});
+}
+
+Keys MonteRules::keys_for(const MonteTable& table, Place from, Place to) {
+  if (from == kHand) return to == kHand ? Keys() : kNextCardsKey;
+  const int a = cell_index(from), b = cell_index(to);
+  if (a == 0 || b == 0 || a == b) return {};
+  const int at = cursor_index(table), marked = marked_index(table);
+  Keys keys;
+  if (marked == a || marked == b) {
+    keys = walks().between(at, marked == a ? b : a);
+    keys += kMarkKey;
+  } else if (marked != 0) {
+    keys = walks().between(at, marked);
+    keys += kMarkKey;
+    mark_both(table, marked, a, b, keys);
+  } else {
+    mark_both(table, at, a, b, keys);
+  }
+  return keys;
+}
+
+void MonteRules::state_key(const MonteTable& table, std::string& out) {
+  out.clear();
+  // A card as one byte from 1 to 52, 0 for a gap.
+  const auto byte = [](Integer card) {
+    return static_cast<char>(card == 0 ? 0 : 13 * (suit_of(card) - 1) + rank_of(card));
+  };
+  for (int i = 1; i <= kPlaces; ++i) out += byte(card_at(table, i));
+  for (int p = table.next_card; p < kHandEmpty; ++p) out += byte(table.deck[p]);
+}
+
+}  // namespace monte
