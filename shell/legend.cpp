@@ -36,7 +36,7 @@ std::vector<Button> legend_buttons(std::span<const LegendLine> lines, const Shel
   std::vector<Button> buttons;
   for (const LegendLine& line : lines) {
     const int length = static_cast<int>(legend_text(line, state).size());
-    buttons.push_back({graphics_text_rect(line.row, line.column, length), Keys(line.keys)});
+    buttons.push_back({cell_rect(line.row, line.column, length), Keys(line.keys)});
   }
   return buttons;
 }

@@ -1,5 +1,7 @@
-// Splitting joined key answers back into single keys, and the keys and cells the plays share.
+// Splitting joined key answers back into single keys, and the cursor's walk the plays share.
 #include "plays.h"
+
+#include "keys.h"
 
 namespace shell {
 
@@ -24,12 +26,6 @@ void walk_round(int from, int to, int count, Keys& keys) {
   } else {
     for (int i = 0; i < count - right; ++i) keys += kLeftKey;
   }
-}
-
-Rect graphics_text_rect(int row, int column, int length) {
-  constexpr int kCell = 8;
-  return {kCell * (column - 1), kCell * (row - 1), kCell * (column - 1 + length) - 1,
-          kCell * row - 1};
 }
 
 }  // namespace shell

@@ -19,11 +19,9 @@ using Keys = std::string;
 // The answers of `keys`, one a key, in typing order.
 std::vector<Text> split_keys(std::string_view keys);
 
-// The arrow keys as answers (extended keys 75, 77, 72, 80).
-inline const Keys kLeftKey("\0K", 2), kRightKey("\0M", 2), kUpKey("\0H", 2), kDownKey("\0P", 2);
-
-// Appends the arrow keys that take a cursor round a row of `count` places from place `from` to
-// place `to` (both from 1) the shorter way: right, or left past the row's end; right on a tie.
+// Appends the arrow keys (keys.h) that take a cursor round a row of `count` places from place
+// `from` to place `to` (both from 1) the shorter way: right, or left past the row's end; right on a
+// tie.
 void walk_round(int from, int to, int count, Keys& keys);
 
 // What kind of place a card lies in. `index` counts from 1 within its kind, in the game's own
@@ -43,10 +41,6 @@ struct Rect {
   bool contains(int x, int y) const { return x >= left && x <= right && y >= top && y <= bottom; }
   bool operator==(const Rect&) const = default;
 };
-
-// The character cells of a text of `length` characters written from (row, column) on the
-// graphics screen, 8 x 8 pixels a cell.
-Rect graphics_text_rect(int row, int column, int length);
 
 // A place as it is drawn now.
 struct PlaceRect {

@@ -2,6 +2,8 @@
 #include "monte_plays.h"
 
 #include <array>
+#include <string_view>
+#include <utility>
 
 #include "monte_layout.h"
 
@@ -25,11 +27,11 @@ int index_of(int row, int column) {
 class Walks {
  public:
   Walks() {
-    const std::array<std::pair<Command, const Keys*>, 4> steps = {
-        {{Command::Right, &shell::kRightKey},
-         {Command::Left, &shell::kLeftKey},
-         {Command::Down, &shell::kDownKey},
-         {Command::Up, &shell::kUpKey}}};
+    const std::array<std::pair<Command, std::string_view>, 4> steps = {
+        {{Command::Right, shell::kRightKey},
+         {Command::Left, shell::kLeftKey},
+         {Command::Down, shell::kDownKey},
+         {Command::Up, shell::kUpKey}}};
     for (int from = 1; from <= kPlaces; ++from) {
       std::array<bool, kPlaces + 1> seen{};
       std::array<int, kPlaces> queue{};
@@ -47,7 +49,8 @@ class Walks {
           const int next = index_of(moved.cursor_row, moved.cursor_col);
           if (seen[next]) continue;
           seen[next] = true;
-          keys_[from][next] = keys_[from][at] + *key;
+          keys_[from][next] = keys_[from][at];
+          keys_[from][next] += key;
           queue[tail++] = next;
         }
       }

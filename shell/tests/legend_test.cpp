@@ -5,6 +5,8 @@
 
 #include <array>
 
+#include "keys.h"
+
 namespace shell {
 namespace {
 

@@ -1,5 +1,6 @@
-// Test helpers for a game's plays: typing a play's keys through the game's own command, tables
-// reached by random plays and keys, and the checks every game's plays must pass.
+// Test helpers for a game's plays, the same for every game's `<Game>Rules`: keys fed through its
+// rules' command, keys written as a headless key script, tables reached by random plays and
+// keys, and the checks every game's plays must pass.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -17,6 +18,7 @@
 
 #include "headless_run.h"
 #include "key_cases.h"
+#include "keys.h"
 #include "known_deck.h"
 #include "plays.h"
 #include "shell.h"
@@ -46,8 +48,9 @@ inline void PrintTo(const Moved& m, std::ostream* out) {
        << m.card;
 }
 
-// The keys as a key script types them: the arrows by name, '<' as <lt>.
-inline std::string script_of(const Keys& keys) {
+// The keys as a headless key script: arrows as <left> and the like, '<' as <lt>, other keys as
+// they are.
+inline std::string script_of(const shell::Keys& keys) {
   std::string script;
   for (const Text& key : shell::split_keys(keys)) {
     if (key == shell::kLeftKey) {
@@ -67,6 +70,11 @@ inline std::string script_of(const Keys& keys) {
   return script;
 }
 
+// The keys readable in a failure message.
+inline std::string shown(const shell::Keys& keys) {
+  return '"' + script_of(keys) + '"';
+}
+
 // Every key of a game's key cases (key_cases.h) but those that give `quit`: the keys a player
 // might type at the table, for random walks and single-key checks.
 template <typename Command>
@@ -78,30 +86,41 @@ std::vector<Keys> every_key_but(const key_cases::Keys<Command>& keys, Command qu
   return answers;
 }
 
-// Where typing some keys through a game's command, one answer at a time, ended.
-template <typename Table>
-struct Typed {
-  Table table;
-  Integer refusal = 0;         // the first refusal
-  std::size_t refused_at = 0;  // the answer it came at, counted from 1 (0: none)
-  std::size_t answers = 0;     // how many answers the keys were
-  bool menu = false;           // whether an answer went to the end-of-game menu
+// What a run of keys did: the table after the last key, each refusal in order, the answer the
+// first refusal came at (from 1; 0 for none) and whether an answer went to the end-of-game menu.
+template <typename Rules>
+struct Applied {
+  typename Rules::Table table;
+  std::vector<Integer> refusals;
+  int keys = 0;
+  int first_refused_at = 0;
+  bool menu = false;
+
+  Integer refusal() const { return refusals.empty() ? 0 : refusals.front(); }
 };
 
+// `keys` through Rules::command one answer at a time, from `table`.
 template <typename Rules>
-Typed<typename Rules::Table> type(const typename Rules::Table& table, const Keys& keys) {
-  Typed<typename Rules::Table> typed{table};
+Applied<Rules> apply(const typename Rules::Table& table, const shell::Keys& keys) {
+  Applied<Rules> applied{table, {}};
   for (const Text& key : shell::split_keys(keys)) {
-    auto outcome = Rules::command(typed.table, key);
-    typed.table = std::move(outcome.table);
-    ++typed.answers;
-    if (outcome.refusal != 0 && typed.refusal == 0) {
-      typed.refusal = outcome.refusal;
-      typed.refused_at = typed.answers;
+    auto outcome = Rules::command(applied.table, key);
+    ++applied.keys;
+    if (outcome.refusal != 0) {
+      if (applied.refusals.empty()) applied.first_refused_at = applied.keys;
+      applied.refusals.push_back(outcome.refusal);
     }
-    typed.menu = typed.menu || outcome.next == shell::Next::Menu;
+    applied.menu = applied.menu || outcome.next == shell::Next::Menu;
+    applied.table = std::move(outcome.table);
   }
-  return typed;
+  return applied;
+}
+
+template <typename Rules>
+std::string state_key(const typename Rules::Table& table) {
+  std::string key;
+  Rules::state_key(table, key);
+  return key;
 }
 
 // A game's own reading of what moved from `before` to `after`: nothing (the cards lie as they
@@ -123,7 +142,7 @@ void visit_tables(unsigned seed, int deals, int steps, const std::vector<Keys>& 
       if (::testing::Test::HasFatalFailure()) return;
       Rules::plays(table, plays);
       if (!plays.empty() && generator() % 4 != 0) {
-        table = type<Rules>(table, plays[generator() % plays.size()].keys).table;
+        table = apply<Rules>(table, plays[generator() % plays.size()].keys).table;
       } else {
         table = Rules::command(table, keys[generator() % keys.size()]).table;
       }
@@ -142,8 +161,8 @@ void check_listed_plays(const typename Rules::Table& table,
   for (const Play& play : plays) {
     SCOPED_TRACE("keys " + script_of(play.keys));
     EXPECT_FALSE(play.keys.empty());
-    const auto typed = type<Rules>(table, play.keys);
-    EXPECT_EQ(typed.refusal, 0);
+    const auto typed = apply<Rules>(table, play.keys);
+    EXPECT_EQ(typed.refusal(), 0);
     EXPECT_FALSE(typed.menu);
     EXPECT_EQ(moved(table, typed.table), std::optional<Moved>(moved_of(play)));
     if (holds) {
@@ -179,10 +198,10 @@ void check_every_pair(const typename Rules::Table& table, const std::vector<Plac
         EXPECT_FALSE(listed_pair(from, to));
         continue;
       }
-      const auto typed = type<Rules>(table, keys);
+      const auto typed = apply<Rules>(table, keys);
       EXPECT_FALSE(typed.menu);
       const std::optional<Moved> m = moved(table, typed.table);
-      if (typed.refusal != 0) {
+      if (typed.refusal() != 0) {
         EXPECT_EQ(m, std::nullopt);
         EXPECT_FALSE(listed_pair(from, to));
       } else if (m) {
@@ -268,7 +287,7 @@ std::vector<ShownStep<typename Rules::Table>> play_on_screen(const e2e::GameDire
     if (plays.empty()) break;
     const Play& play = plays[generator() % plays.size()];
     script += script_of(play.keys) + "<snap s" + std::to_string(step) + ">";
-    shown.push_back({type<Rules>(shown.back().table, play.keys).table, {}, play});
+    shown.push_back({apply<Rules>(shown.back().table, play.keys).table, {}, play});
   }
   const e2e::Run run =
       dir.run(program, {.keys = script, .random = known_deck::shuffle_numbers(cards)});

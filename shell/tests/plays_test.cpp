@@ -7,15 +7,20 @@
 #include <string>
 #include <vector>
 
+#include "keys.h"
+#include "legend.h"
+
 namespace shell {
 namespace {
 
 TEST(SplitKeys, GivesEachAnswerInTurn) {
-  EXPECT_EQ(split_keys(kLeftKey + "f" + kDownKey + "n"),
-            (std::vector<Text>{kLeftKey, "f", kDownKey, "n"}));
+  EXPECT_EQ(split_keys(Keys(kLeftKey) + "f" + Keys(kDownKey) + "n"),
+            (std::vector<Text>{Text(kLeftKey), "f", Text(kDownKey), "n"}));
   EXPECT_EQ(split_keys(""), std::vector<Text>{});
   EXPECT_EQ(split_keys(std::string("x\0", 2)), std::vector<Text>{"x"}) << "a lone zero is dropped";
 }
+
+const Keys kLeft(kLeftKey), kRight(kRightKey);
 
 struct WalkCase {
   int from, to, count;
@@ -31,17 +36,17 @@ TEST_P(WalkRound, GoesTheShorterWay) {
   EXPECT_EQ(keys, "x" + c.keys) << "appends";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, WalkRound,
-    testing::Values(WalkCase{3, 3, 7, ""}, WalkCase{1, 3, 7, kRightKey + kRightKey},
-                    WalkCase{1, 7, 7, kLeftKey}, WalkCase{7, 1, 7, kRightKey},
-                    WalkCase{5, 2, 7, kLeftKey + kLeftKey + kLeftKey},
-                    WalkCase{1, 4, 6, kRightKey + kRightKey + kRightKey},  // a tie goes right
-                    WalkCase{4, 1, 6, kRightKey + kRightKey + kRightKey}));
+INSTANTIATE_TEST_SUITE_P(Cases, WalkRound,
+                         testing::Values(WalkCase{3, 3, 7, ""}, WalkCase{1, 3, 7, kRight + kRight},
+                                         WalkCase{1, 7, 7, kLeft}, WalkCase{7, 1, 7, kRight},
+                                         WalkCase{5, 2, 7, kLeft + kLeft + kLeft},
+                                         WalkCase{1, 4, 6,
+                                                  kRight + kRight + kRight},  // a tie goes right
+                                         WalkCase{4, 1, 6, kRight + kRight + kRight}));
 
-TEST(GraphicsTextRect, CoversEightByEightCells) {
-  EXPECT_EQ(graphics_text_rect(1, 1, 1), (Rect{0, 0, 7, 7}));
-  EXPECT_EQ(graphics_text_rect(21, 25, 11), (Rect{192, 160, 279, 167}));
+TEST(CellRect, CoversEightByEightCells) {
+  EXPECT_EQ(cell_rect(1, 1, 1), (Rect{0, 0, 7, 7}));
+  EXPECT_EQ(cell_rect(21, 25, 11), (Rect{192, 160, 279, 167}));
 }
 
 }  // namespace

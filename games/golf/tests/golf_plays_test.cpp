@@ -129,10 +129,10 @@ TEST_P(GolfPair, TypesTheKeysAndGetsTheGamesAnswer) {
   const PairCase& c = GetParam();
   const shell::Keys keys = GolfRules::keys_for(c.table, c.from, c.to);
   EXPECT_EQ(plays_kit::script_of(keys), plays_kit::script_of(c.keys));
-  const auto typed = plays_kit::type<GolfRules>(c.table, keys);
-  EXPECT_EQ(typed.refusal, c.refusal);
+  const auto typed = plays_kit::apply<GolfRules>(c.table, keys);
+  EXPECT_EQ(typed.refusal(), c.refusal);
   if (c.refusal != 0) {
-    EXPECT_EQ(typed.refused_at, typed.answers) << "the last key is refused";
+    EXPECT_EQ(typed.first_refused_at, typed.keys) << "the last key is refused";
   }
   std::vector<shell::Play> plays;
   GolfRules::plays(c.table, plays);
@@ -143,7 +143,7 @@ TEST_P(GolfPair, TypesTheKeysAndGetsTheGamesAnswer) {
 }
 
 const Place kColumn3{PlaceKind::Tableau, 3}, kColumn7{PlaceKind::Tableau, 7};
-const shell::Keys kLeft = shell::kLeftKey, kRight = shell::kRightKey;
+const shell::Keys kLeft(shell::kLeftKey), kRight(shell::kRightKey);
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, GolfPair,
@@ -267,8 +267,8 @@ TEST_F(GolfPlacesOnScreen, ButtonsFrameTheLegendLines) {
       {.keys = "n<snap deal>", .random = known_deck::shuffle_numbers(known_deck::mixed_deck(3))});
   plays_kit::check_buttons(result.snapshot("deal"),
                            shell::legend_buttons(kLegend, plays_kit::arrow_texts()),
-                           {{"\u2190 Move left", shell::kLeftKey},
-                            {"\u2192 Move right", shell::kRightKey},
+                           {{"\u2190 Move left", shell::Keys(shell::kLeftKey)},
+                            {"\u2192 Move right", shell::Keys(shell::kRightKey)},
                             {"F Foundation", "f"},
                             {"N Next card", "n"},
                             {"Q Quit", "q"}});

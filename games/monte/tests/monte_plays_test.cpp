@@ -160,8 +160,8 @@ TEST_P(MontePair, TypesTheKeysAndGetsTheGamesAnswer) {
   const PairCase& c = GetParam();
   const shell::Keys keys = MonteRules::keys_for(c.table, c.from, c.to);
   EXPECT_EQ(plays_kit::script_of(keys), c.script);
-  const auto typed = plays_kit::type<MonteRules>(c.table, keys);
-  EXPECT_EQ(typed.refusal, c.refusal);
+  const auto typed = plays_kit::apply<MonteRules>(c.table, keys);
+  EXPECT_EQ(typed.refusal(), c.refusal);
   EXPECT_EQ(typed.table.marked == 1, c.leaves_a_mark);
 }
 
@@ -224,7 +224,8 @@ TEST(MonteStateKey, KeepsTheBoardAndTheHandsOrderButNotTheCursorNorAMark) {
   std::string key, other;
   MonteRules::state_key(table, key);
   MonteRules::state_key(
-      MonteRules::command(MonteRules::command(table, shell::kDownKey).table, "x").table, other);
+      MonteRules::command(MonteRules::command(table, Text(shell::kDownKey)).table, "x").table,
+      other);
   EXPECT_EQ(key, other);
   MonteTable swapped = table;
   std::swap(swapped.deck[30], swapped.deck[31]);
@@ -284,10 +285,10 @@ TEST_F(MontePlacesOnScreen, ButtonsFrameTheLegendLines) {
       {.keys = "n<snap deal>", .random = known_deck::shuffle_numbers(known_deck::mixed_deck(3))});
   plays_kit::check_buttons(result.snapshot("deal"),
                            shell::legend_buttons(kLegend, plays_kit::arrow_texts()),
-                           {{"\u2190 Move left", shell::kLeftKey},
-                            {"\u2192 Move right", shell::kRightKey},
-                            {"\u2193 Move down", shell::kDownKey},
-                            {"\u2191 Move up", shell::kUpKey},
+                           {{"\u2190 Move left", shell::Keys(shell::kLeftKey)},
+                            {"\u2192 Move right", shell::Keys(shell::kRightKey)},
+                            {"\u2193 Move down", shell::Keys(shell::kDownKey)},
+                            {"\u2191 Move up", shell::Keys(shell::kUpKey)},
                             {"X Mark card", "x"},
                             {"N Next cards", "n"},
                             {"Q Quit", "q"}});
