@@ -1,7 +1,5 @@
-// Splitting joined key answers back into single keys, and the cursor's walk the plays share.
+// Splitting joined key answers back into single keys.
 #include "plays.h"
-
-#include "keys.h"
 
 namespace shell {
 
@@ -17,15 +15,6 @@ std::vector<Text> split_keys(std::string_view keys) {
     }
   }
   return answers;
-}
-
-void walk_round(int from, int to, int count, Keys& keys) {
-  const int right = ((to - from) % count + count) % count;
-  if (right <= count - right) {
-    for (int i = 0; i < right; ++i) keys += kRightKey;
-  } else {
-    for (int i = 0; i < count - right; ++i) keys += kLeftKey;
-  }
 }
 
 }  // namespace shell

@@ -19,11 +19,6 @@ using Keys = std::string;
 // The answers of `keys`, one a key, in typing order.
 std::vector<Text> split_keys(std::string_view keys);
 
-// Appends the arrow keys (keys.h) that take a cursor round a row of `count` places from place
-// `from` to place `to` (both from 1) the shorter way: right, or left past the row's end; right on a
-// tie.
-void walk_round(int from, int to, int count, Keys& keys);
-
 // What kind of place a card lies in. `index` counts from 1 within its kind, in the game's own
 // numbering (a tableau column, a board cell in reading order, a foundation).
 enum class PlaceKind : std::uint8_t { Hand, Wastepile, Foundation, Tableau, Reserve, Cell };

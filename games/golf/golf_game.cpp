@@ -32,7 +32,8 @@ void GolfGame::draw_layout(const shell::Shell& shell) const {
   write_at(20, 2, "Played....");
   write_at(21, 2, "In hand...");
   write_at(22, 2, "Score.....");
-  shell::write_legend(kLegend, shell.state());
+  for (const shell::LegendItem& item : kLegend)
+    write_at(item.row, item.column, shell::legend_text(shell.state(), item));
 }
 
 void GolfGame::draw_cursor(const shell::Shell& shell, Integer column) const {
@@ -102,8 +103,8 @@ std::vector<shell::PlaceRect> GolfGame::places(const shell::Shell&) const {
   return golf::places(table_);
 }
 
-std::vector<shell::Button> GolfGame::buttons(const shell::Shell& shell) const {
-  return shell::legend_buttons(kLegend, shell.state());
+std::vector<shell::Button> GolfGame::buttons(const shell::Shell&) const {
+  return shell::legend_buttons(kLegend);
 }
 
 void GolfGame::plays(std::vector<shell::Play>& out) const {

@@ -23,13 +23,12 @@ inline constexpr Integer kFoundationX = 134, kFoundationY = 142;
 inline constexpr Integer kCardRight = 33, kCardBottom = 27;
 inline constexpr Integer kCursorOffsetX = 13, kCursorY = 8;
 
-using Arrow = shell::LegendLine::Arrow;
-inline constexpr std::array<shell::LegendLine, 5> kLegend = {{
-    {Arrow::Left, 18, 25, " Move left", {"\0K", 2}},
-    {Arrow::Right, 19, 25, " Move right", {"\0M", 2}},
-    {Arrow::None, 20, 25, "F Foundation", "f"},
-    {Arrow::None, 21, 25, "N Next card", "n"},
-    {Arrow::None, 22, 25, "Q Quit", "q"},
+inline constexpr std::array<shell::LegendItem, 5> kLegend = {{
+    {18, 25, "", &shell::ShellState::arrow_left, " Move left", {"\0K", 2}},
+    {19, 25, "", &shell::ShellState::arrow_right, " Move right", {"\0M", 2}},
+    {20, 25, "", nullptr, "F Foundation", "f"},
+    {21, 25, "", nullptr, "N Next card", "n"},
+    {22, 25, "", nullptr, "Q Quit", "q"},
 }};
 
 // The seven columns, each from its first card's top to its bottom card's foot (the first card's

@@ -20,14 +20,9 @@ bool is_column(Place place) {
 // The cursor walked from where it is to `column`, then F.
 Keys foundation_keys(const GolfTable& table, Integer column) {
   Keys keys;
-  shell::walk_round(table.cursor_column, column, kColumns, keys);
+  shell::walk_round(table.cursor_column, column, 1, kColumns, keys);
   keys += kFoundationKey;
   return keys;
-}
-
-// A card as one byte from 1 to 52, so that 0 can end a column.
-char card_byte(Integer card) {
-  return static_cast<char>(13 * (suit_of(card) - 1) + rank_of(card));
 }
 
 }  // namespace
@@ -62,11 +57,11 @@ Keys GolfRules::keys_for(const GolfTable& table, Place from, Place to) {
 void GolfRules::state_key(const GolfTable& table, std::string& out) {
   out.clear();
   for (int c = 1; c <= kColumns; ++c) {
-    for (int d = 1; d <= table.pile_count[c]; ++d) out += card_byte(table.tableau[c][d]);
+    for (int d = 1; d <= table.pile_count[c]; ++d) out += shell::card_byte(table.tableau[c][d]);
     out += '\0';
   }
   out += static_cast<char>(table.foundation_rank);
-  for (int p = table.next_card; p < kHandEmpty; ++p) out += card_byte(table.deck[p]);
+  for (int p = table.next_card; p < kHandEmpty; ++p) out += shell::card_byte(table.deck[p]);
 }
 
 }  // namespace golf

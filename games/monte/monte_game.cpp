@@ -40,7 +40,8 @@ void MonteGame::draw_layout(const shell::Shell& shell) const {
   write_at(kHandRow, kPanelColumn, "Hand:");
   write_at(kBoardRow, kPanelColumn, "Board:");
   write_at(kScoreRow, kPanelColumn, "Score:");
-  shell::write_legend(kLegend, shell.state());
+  for (const shell::LegendItem& item : kLegend)
+    write_at(item.row, item.column, shell::legend_text(shell.state(), item));
 }
 
 void MonteGame::draw_cursor(const shell::Shell& shell, const MonteTable& at) const {
@@ -176,8 +177,8 @@ std::vector<shell::PlaceRect> MonteGame::places(const shell::Shell&) const {
   return monte::places();
 }
 
-std::vector<shell::Button> MonteGame::buttons(const shell::Shell& shell) const {
-  return shell::legend_buttons(kLegend, shell.state());
+std::vector<shell::Button> MonteGame::buttons(const shell::Shell&) const {
+  return shell::legend_buttons(kLegend);
 }
 
 void MonteGame::plays(std::vector<shell::Play>& out) const {

@@ -27,15 +27,14 @@ inline constexpr int kPanelColumn = 28;
 inline constexpr int kCountColumn = 35;
 inline constexpr int kHandRow = 6, kBoardRow = 7, kScoreRow = 8;
 
-using Arrow = shell::LegendLine::Arrow;
-inline constexpr std::array<shell::LegendLine, 7> kLegend = {{
-    {Arrow::Left, 14, kPanelColumn, " Move left", {"\0K", 2}},
-    {Arrow::Right, 15, kPanelColumn, " Move right", {"\0M", 2}},
-    {Arrow::Down, 16, kPanelColumn, " Move down", {"\0P", 2}},
-    {Arrow::Up, 17, kPanelColumn, " Move up", {"\0H", 2}},
-    {Arrow::None, 19, kPanelColumn, "X Mark card", "x"},
-    {Arrow::None, 20, kPanelColumn, "N Next cards", "n"},
-    {Arrow::None, 21, kPanelColumn, "Q Quit", "q"},
+inline constexpr std::array<shell::LegendItem, 7> kLegend = {{
+    {14, kPanelColumn, "", &shell::ShellState::arrow_left, " Move left", {"\0K", 2}},
+    {15, kPanelColumn, "", &shell::ShellState::arrow_right, " Move right", {"\0M", 2}},
+    {16, kPanelColumn, "", &shell::ShellState::arrow_down, " Move down", {"\0P", 2}},
+    {17, kPanelColumn, "", &shell::ShellState::arrow_up, " Move up", {"\0H", 2}},
+    {19, kPanelColumn, "", nullptr, "X Mark card", "x"},
+    {20, kPanelColumn, "", nullptr, "N Next cards", "n"},
+    {21, kPanelColumn, "", nullptr, "Q Quit", "q"},
 }};
 
 // The board place (row, column) as a place: Cell 1 to 25 in reading order.

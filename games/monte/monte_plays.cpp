@@ -178,12 +178,11 @@ Keys MonteRules::keys_for(const MonteTable& table, Place from, Place to) {
 
 void MonteRules::state_key(const MonteTable& table, std::string& out) {
   out.clear();
-  // A card as one byte from 1 to 52, 0 for a gap.
-  const auto byte = [](Integer card) {
-    return static_cast<char>(card == 0 ? 0 : 13 * (suit_of(card) - 1) + rank_of(card));
-  };
-  for (int i = 1; i <= kPlaces; ++i) out += byte(card_at(table, i));
-  for (int p = table.next_card; p < kHandEmpty; ++p) out += byte(table.deck[p]);
+  for (int i = 1; i <= kPlaces; ++i) {
+    const Integer card = card_at(table, i);
+    out += card == 0 ? '\0' : shell::card_byte(card);  // 0 for a gap
+  }
+  for (int p = table.next_card; p < kHandEmpty; ++p) out += shell::card_byte(table.deck[p]);
 }
 
 }  // namespace monte

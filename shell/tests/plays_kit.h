@@ -21,7 +21,6 @@
 #include "keys.h"
 #include "known_deck.h"
 #include "plays.h"
-#include "shell.h"
 
 namespace plays_kit {
 
@@ -227,16 +226,6 @@ void check_single_keys(const std::vector<typename Rules::Table>& tables,
       }
     }
   }
-}
-
-// The start-up's arrow texts (PC characters 27, 26, 25, 24), for a game's legend buttons.
-inline shell::ShellState arrow_texts() {
-  shell::ShellState state;
-  state.arrow_left = "\x1b";
-  state.arrow_right = "\x1a";
-  state.arrow_down = "\x19";
-  state.arrow_up = "\x18";
-  return state;
 }
 
 // Each button frames one whole line of text on `shot`, the line `expected` names (no character

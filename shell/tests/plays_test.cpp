@@ -23,7 +23,7 @@ TEST(SplitKeys, GivesEachAnswerInTurn) {
 const Keys kLeft(kLeftKey), kRight(kRightKey);
 
 struct WalkCase {
-  int from, to, count;
+  Integer from, to, count;  // a round of places 1 to count
   Keys keys;
 };
 
@@ -32,7 +32,7 @@ class WalkRound : public testing::TestWithParam<WalkCase> {};
 TEST_P(WalkRound, GoesTheShorterWay) {
   const WalkCase& c = GetParam();
   Keys keys = "x";
-  walk_round(c.from, c.to, c.count, keys);
+  walk_round(c.from, c.to, 1, c.count, keys);
   EXPECT_EQ(keys, "x" + c.keys) << "appends";
 }
 

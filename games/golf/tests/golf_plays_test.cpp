@@ -265,8 +265,7 @@ TEST_F(GolfPlacesOnScreen, ButtonsFrameTheLegendLines) {
   const e2e::Run result = dir_.run(
       "GOLF.EXE",
       {.keys = "n<snap deal>", .random = known_deck::shuffle_numbers(known_deck::mixed_deck(3))});
-  plays_kit::check_buttons(result.snapshot("deal"),
-                           shell::legend_buttons(kLegend, plays_kit::arrow_texts()),
+  plays_kit::check_buttons(result.snapshot("deal"), shell::legend_buttons(kLegend),
                            {{"\u2190 Move left", shell::Keys(shell::kLeftKey)},
                             {"\u2192 Move right", shell::Keys(shell::kRightKey)},
                             {"F Foundation", "f"},

@@ -283,8 +283,7 @@ TEST_F(MontePlacesOnScreen, ButtonsFrameTheLegendLines) {
   const e2e::Run result = dir_.run(
       "MONTE.EXE",
       {.keys = "n<snap deal>", .random = known_deck::shuffle_numbers(known_deck::mixed_deck(3))});
-  plays_kit::check_buttons(result.snapshot("deal"),
-                           shell::legend_buttons(kLegend, plays_kit::arrow_texts()),
+  plays_kit::check_buttons(result.snapshot("deal"), shell::legend_buttons(kLegend),
                            {{"\u2190 Move left", shell::Keys(shell::kLeftKey)},
                             {"\u2192 Move right", shell::Keys(shell::kRightKey)},
                             {"\u2193 Move down", shell::Keys(shell::kDownKey)},
