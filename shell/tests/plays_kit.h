@@ -177,10 +177,12 @@ inline bool listed(const std::vector<Play>& plays, const Moved& m) {
 
 // For every pair from `froms` to `tos`, keys_for's keys either make a listed play, or are
 // refused (the game's own complaint) with nothing moved, or are empty; a pair with no keys, or
-// refused, is listed nowhere.
+// refused, is listed nowhere; and, for a game whose keys promise it (`holds`), nothing stays
+// picked up.
 template <typename Rules>
 void check_every_pair(const typename Rules::Table& table, const std::vector<Place>& froms,
-                      const std::vector<Place>& tos, const MovedFn<typename Rules::Table>& moved) {
+                      const std::vector<Place>& tos, const MovedFn<typename Rules::Table>& moved,
+                      const std::function<bool(const typename Rules::Table&)>& holds = {}) {
   std::vector<Play> plays;
   Rules::plays(table, plays);
   const auto listed_pair = [&](Place from, Place to) {
@@ -199,6 +201,9 @@ void check_every_pair(const typename Rules::Table& table, const std::vector<Plac
       }
       const auto typed = apply<Rules>(table, keys);
       EXPECT_FALSE(typed.menu);
+      if (holds) {
+        EXPECT_FALSE(holds(typed.table)) << "nothing stays picked up";
+      }
       const std::optional<Moved> m = moved(table, typed.table);
       if (typed.refusal() != 0) {
         EXPECT_EQ(m, std::nullopt);
