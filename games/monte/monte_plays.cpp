@@ -91,15 +91,6 @@ int cell_index(Place place) {
                                                                                      : 0;
 }
 
-// Whether the cards at the two places may go as a pair: one rank, next to each other.
-bool pair_fits(const MonteTable& table, int a, int b) {
-  const Integer first = card_at(table, a), second = card_at(table, b);
-  return first != 0 && second != 0 && rank_of(first) == rank_of(second) &&
-         neighbour_test(static_cast<Integer>(row_of(a)), static_cast<Integer>(column_of(a)),
-                        static_cast<Integer>(row_of(b)),
-                        static_cast<Integer>(column_of(b))) == Adjacency::Neighbours;
-}
-
 // The place of the card marked first, or 0 when none waits.
 int marked_index(const MonteTable& table) {
   return table.marked == 1 ? index_of(table.first_mark.row, table.first_mark.col) : 0;
@@ -141,15 +132,28 @@ void MonteRules::plays(const MonteTable& table, std::vector<shell::Play>& out) {
   const int at = cursor_index(table), marked = marked_index(table);
   for (int a = 1; a <= kPlaces; ++a) {
     if (marked != 0 && a != marked) continue;
-    for (int b = 1; b <= kPlaces; ++b) {
-      if (b == a || (marked == 0 && b < a) || !pair_fits(table, a, b)) continue;
-      shell::Play& play = out.emplace_back(
-          shell::Play{shell::PlayKind::Pair, cell(a), cell(b), card_at(table, a), {}});
-      if (marked != 0) {
-        play.keys = walks().between(at, b);
-        play.keys += kMarkKey;
-      } else {
-        mark_both(table, at, a, b, play.keys);
+    const Integer card = card_at(table, a);
+    if (card == 0) continue;
+    const Integer rank = rank_of(card);
+    const Integer row = static_cast<Integer>(row_of(a)),
+                  column = static_cast<Integer>(column_of(a));
+    // Only the places around `a` can pair with it: the rules' own neighbour test says which.
+    for (Integer r = row - 1; r <= row + 1; ++r) {
+      for (Integer c = column - 1; c <= column + 1; ++c) {
+        if (r < 1 || r > kRows || c < 1 || c > kColumns) continue;
+        const int b = index_of(r, c);
+        if ((marked == 0 && b < a) || neighbour_test(row, column, r, c) != Adjacency::Neighbours)
+          continue;
+        const Integer partner = card_at(table, b);
+        if (partner == 0 || rank_of(partner) != rank) continue;
+        shell::Play& play =
+            out.emplace_back(shell::Play{shell::PlayKind::Pair, cell(a), cell(b), card, {}});
+        if (marked != 0) {
+          play.keys = walks().between(at, b);
+          play.keys += kMarkKey;
+        } else {
+          mark_both(table, at, a, b, play.keys);
+        }
       }
     }
   }
