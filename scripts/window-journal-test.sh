@@ -53,6 +53,15 @@ wait_for() {
   fail "no \"$2\" in $1/events.log"
 }
 
+# wait_for_second OUT LINE: waits until the event log holds LINE twice.
+wait_for_second() {
+  for _ in $(seq 100); do
+    [ "$(grep -cxF "$2" "$1/events.log" 2>/dev/null)" -ge 2 ] && return 0
+    sleep 0.1
+  done
+  fail "no second \"$2\" in $1/events.log"
+}
+
 start "$work/one"
 sleep 0.5
 press n
@@ -61,14 +70,15 @@ press Right
 wait_for "$work/one" "key <right>"
 press Right
 for _ in $(seq 100); do [ "$(grep -c '^key <right>$' "$work/one/events.log")" -ge 2 ] && break; sleep 0.1; done
+# Golf goes by the move: the two cursor moves go back with the instructions' answer before them.
 press ctrl+z
-wait_for "$work/one" "undo 2"
-press ctrl+z
-wait_for "$work/one" "undo 1"
+wait_for "$work/one" "undo 0"
 press ctrl+y
-wait_for "$work/one" "redo 2"
-press ctrl+shift+z
 wait_for "$work/one" "redo 3"
+press ctrl+z
+wait_for_second "$work/one" "undo 0"
+press ctrl+shift+z
+wait_for_second "$work/one" "redo 3"
 grep -q '^key .*[zZyY\x19\x1a]' "$work/one/events.log" && fail "the program saw an undo or redo key"
 
 # Q then N: new cards, and the two-second "Shuffling the cards..." notice; killed in its middle.

@@ -350,15 +350,18 @@ class JournalOfGolf : public testing::Test {
   e2e::GameDirectory dir_;
 };
 
+// Golf goes by the move: the cursor move and Q move no card, so they go back together with the
+// menu's answer that follows them, and the instructions' answer is a step of its own.
 TEST_F(JournalOfGolf, UndoWorksAtTheEndOfGameMenuAndAcrossADeal) {
   const e2e::Run run = golf(
-      "n<right><snap table>q<snap menu>s<snap same><undo><snap back-to-menu><undo><snap "
-      "back-to-table><redo><redo><snap same-again>");
+      "<snap start>n<snap deal><right><snap table>q<snap menu>s<snap same><undo><snap "
+      "back-to-deal><undo><snap back-to-start><redo><redo><snap same-again>");
   ASSERT_EQ(run.status, 0);
   EXPECT_NE(picture(run, "menu"), picture(run, "table"));
   EXPECT_NE(picture(run, "same"), picture(run, "menu"));
-  EXPECT_EQ(picture(run, "back-to-menu"), picture(run, "menu"));
-  EXPECT_EQ(picture(run, "back-to-table"), picture(run, "table"));
+  EXPECT_NE(picture(run, "table"), picture(run, "deal"));
+  EXPECT_EQ(picture(run, "back-to-deal"), picture(run, "deal"));
+  EXPECT_EQ(picture(run, "back-to-start"), picture(run, "start"));
   EXPECT_EQ(picture(run, "same-again"), picture(run, "same"));
   EXPECT_EQ(run.events_starting("undo ").size(), 2u);
   EXPECT_EQ(run.events_starting("redo ").size(), 2u);
@@ -372,10 +375,11 @@ TEST_F(JournalOfGolf, ANormalEndOrLeavingForTheLauncherDiscardsIt) {
   EXPECT_TRUE(left.has_event("exec CARDHALL.EXE"));
   EXPECT_TRUE(golf_files(".journal").empty()) << "left for the launcher";
 
-  // An undo keeps what redo can put back, and leaving removes that too.
+  // An undo keeps what redo can put back, and leaving removes that too. The cursor moves go
+  // back with the instructions' answer before them, as Golf goes by the move.
   golf("n<right><right><undo>");
   EXPECT_EQ(golf_files(".redo").size(), 1u);
-  golf("qq");
+  golf("nqq");
   EXPECT_TRUE(golf_files(".journal").empty());
   EXPECT_TRUE(golf_files(".redo").empty());
 }
@@ -554,7 +558,9 @@ TEST_F(JournalOfGolf, ASecondRunAtTheSameTimeGoesWithoutAJournal) {
 // the journal while the first one is still going, not even while that one starts itself again.
 TEST_F(JournalOfGolf, ASecondCopyNeverTakesTheJournalAcrossAnUndosRestart) {
   std::string keys = "n";
-  for (int i = 0; i < 15; ++i) keys += "<right>2<undo><undo><redo>";
+  // Each undo and redo starts the program again: the cursor move goes back with the answer
+  // before it, as Golf goes by the move.
+  for (int i = 0; i < 15; ++i) keys += "<right><undo><redo><undo><redo>";
   using Clock = std::chrono::steady_clock;
   Clock::time_point first_ended;
   golf("");
