@@ -53,32 +53,24 @@ wait_for() {
   fail "no \"$2\" in $1/events.log"
 }
 
-# wait_for_second OUT LINE: waits until the event log holds LINE twice.
-wait_for_second() {
-  for _ in $(seq 100); do
-    [ "$(grep -cxF "$2" "$1/events.log" 2>/dev/null)" -ge 2 ] && return 0
-    sleep 0.1
-  done
-  fail "no second \"$2\" in $1/events.log"
-}
-
 start "$work/one"
 sleep 0.5
 press n
 for _ in $(seq 100); do grep -q '^seed ' "$work/one/events.log" && break; sleep 0.1; done
-press Right
-wait_for "$work/one" "key <right>"
-press Right
-for _ in $(seq 100); do [ "$(grep -c '^key <right>$' "$work/one/events.log")" -ge 2 ] && break; sleep 0.1; done
-# Golf goes by the move: the two cursor moves go back with the instructions' answer before them.
+# N turns the next card: two card moves, each its own undo step however keys are grouped.
+keys_n() { grep -c '^key n$' "$work/one/events.log" 2>/dev/null || true; }
+press n
+for _ in $(seq 100); do [ "$(keys_n)" -ge 2 ] && break; sleep 0.1; done
+press n
+for _ in $(seq 100); do [ "$(keys_n)" -ge 3 ] && break; sleep 0.1; done
 press ctrl+z
-wait_for "$work/one" "undo 0"
+wait_for "$work/one" "undo 2"
+press ctrl+z
+wait_for "$work/one" "undo 1"
 press ctrl+y
-wait_for "$work/one" "redo 3"
-press ctrl+z
-wait_for_second "$work/one" "undo 0"
+wait_for "$work/one" "redo 2"
 press ctrl+shift+z
-wait_for_second "$work/one" "redo 3"
+wait_for "$work/one" "redo 3"
 grep -q '^key .*[zZyY\x19\x1a]' "$work/one/events.log" && fail "the program saw an undo or redo key"
 
 # Q then N: new cards, and the two-second "Shuffling the cards..." notice; killed in its middle.
@@ -101,6 +93,7 @@ kill -TERM "$program_pid"
 wait "$program_pid" 2>/dev/null || true
 program_pid=
 [ -f "$work/two/end.png" ] || fail "the window left no last picture"
+[ -z "$(ls "$work/state/"*.lock 2>/dev/null)" ] || fail "a lock file stayed after the end"
 
 journal=$(ls "$work/state/"*.journal)
 mkdir -p "$work/replay"
