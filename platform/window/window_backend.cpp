@@ -28,6 +28,7 @@
 #include "picture_change.h"
 #include "platform.h"
 #include "quiet_stderr.h"
+#include "rendered_picture.h"
 #include "sharp_scale.h"
 #include "tone_player.h"
 #include "window_geometry.h"
@@ -186,9 +187,10 @@ class WindowBackend final : public Backend {
     last_clock_tick_ = tick;
   }
 
+  // The picture is rendered when it is presented: a program draws several screens before it
+  // waits, and only the last of them is seen.
   void show(const Screen& screen) override {
     drawn_since_poll_ = true;
-    render_rgb(screen, picture_);
     *shown_ = screen;
     pending_present_ = true;
   }
@@ -451,7 +453,7 @@ class WindowBackend final : public Backend {
     const bool whole = needs_present_;
     needs_present_ = false;
     pending_present_ = false;
-    if (picture_.pixels.empty()) return;
+    const RgbPicture& picture = pictures_.of(*shown_);
     hold_real_size();
     if (unseen_) {
       SDL_ShowWindow(window_);
@@ -468,7 +470,7 @@ class WindowBackend final : public Backend {
     const bool same_surface =
         surface == drawn_surface_ && surface->w == drawn_width_ && surface->h == drawn_height_;
     const std::optional<PixelRect> changed = whole || !same_surface || !presented_once_
-                                                 ? PixelRect{0, 0, picture_.width, picture_.height}
+                                                 ? PixelRect{0, 0, picture.width, picture.height}
                                                  : changed_part(*presented_, *shown_);
     if (!changed) return;
     const PixelTarget pixels{.pixels = static_cast<std::uint32_t*>(target->pixels),
@@ -476,12 +478,13 @@ class WindowBackend final : public Backend {
                              .height = target->h,
                              .stride = target->pitch / 4};
     if (SDL_MUSTLOCK(target)) SDL_LockSurface(target);
-    const bool redraw_all = whole || !same_surface || changed_part_is_whole(*changed);
+    const bool redraw_all =
+        whole || !same_surface || *changed == PixelRect{0, 0, picture.width, picture.height};
     PixelRect drawn{0, 0, target->w, target->h};
     if (redraw_all) {
-      draw_letterboxed(picture_, pixels);
+      draw_letterboxed(picture, pixels);
     } else {
-      drawn = draw_letterboxed_part(picture_, pixels, *changed);
+      drawn = draw_letterboxed_part(picture, pixels, *changed);
     }
     if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
     SDL_Rect area{drawn.x, drawn.y, drawn.width, drawn.height};
@@ -500,10 +503,6 @@ class WindowBackend final : public Backend {
       close(old_window_);
       old_window_ = -1;
     }
-  }
-
-  bool changed_part_is_whole(const PixelRect& part) const {
-    return part.width == picture_.width && part.height == picture_.height;
   }
 
   // A desktop whose window surface is not 0xRRGGBB gets the picture converted by SDL.
@@ -535,8 +534,8 @@ class WindowBackend final : public Backend {
   std::unique_ptr<TonePlayer> tones_;
   KeyQueue keys_;
   std::optional<Key> held_key_;
-  RgbPicture picture_;  // the picture the program last showed
-  // The screens of that picture and of the one the window shows: what differs is redrawn.
+  RenderedPicture pictures_;
+  // The screen the program last showed and the one the window shows: what differs is redrawn.
   std::unique_ptr<Screen> shown_ = std::make_unique<Screen>();
   std::unique_ptr<Screen> presented_ = std::make_unique<Screen>();
   bool presented_once_ = false;
