@@ -454,7 +454,9 @@ class WindowBackend final : public Backend {
     needs_present_ = false;
     pending_present_ = false;
     const RgbPicture& picture = pictures_.of(*shown_);
-    hold_real_size();
+    // The size is asked of the desktop when the whole window is drawn: a size change always
+    // asks for that, so a part redrawn in between (the clock's second) needs no round trip.
+    if (whole || !presented_once_) hold_real_size();
     if (unseen_) {
       SDL_ShowWindow(window_);
       // In place of the old window, this one takes the keyboard as the old one had it.

@@ -73,9 +73,14 @@ bool desktop_makes_fullscreen(SDL_Window* window) {
 std::optional<WindowSize> real_window_size(SDL_Window* window) {
 #if defined(SDL_VIDEO_DRIVER_X11)
   const std::optional<X11Window> x11 = x11_window(window);
-  XWindowAttributes attributes;
-  if (!x11 || !XGetWindowAttributes(x11->display, x11->window, &attributes)) return std::nullopt;
-  return WindowSize{attributes.width, attributes.height};
+  // The geometry alone: one round trip to the server, where the window's attributes take two.
+  Window root = 0;
+  int x = 0, y = 0;
+  unsigned width = 0, height = 0, border = 0, depth = 0;
+  if (!x11 ||
+      !XGetGeometry(x11->display, x11->window, &root, &x, &y, &width, &height, &border, &depth))
+    return std::nullopt;
+  return WindowSize{static_cast<int>(width), static_cast<int>(height)};
 #else
   (void)window;
   return std::nullopt;
