@@ -56,8 +56,9 @@ constexpr const char* kOldWindowVariable = "CARDKIT_OLD_WINDOW_FD";
 constexpr int kLongestOldWindowMs = 5000;
 // A program that only polls the keyboard, reading neither the clock nor changing the picture in
 // between, can see nothing but a key: such a poll waits for one (or any other event) this long
-// at a time. No longer, so that an ending signal, acted on at the next wait, is soon acted on.
-constexpr int kIdlePollWaitMs = 250;
+// at a time. An ending signal ends the wait at once; this bounds the wait for one that comes
+// just before it begins, and for what SDL does only when events are pumped.
+constexpr int kIdlePollWaitMs = 1000;
 
 // The descriptor kOldWindowVariable names, closed when this process starts another program.
 int take_old_window_descriptor() {
@@ -320,15 +321,19 @@ class WindowBackend final : public Backend {
     }
   }
 
-  // Takes in every pending event, first waiting up to `wait_ms` for one. The desktop is asked
-  // once; the events it gave are then taken from SDL's queue without asking again.
+  // Takes in every pending event, first waiting up to `wait_ms` for one (or for a signal). The
+  // desktop is asked once more after the wait; the events it gave are then taken from SDL's
+  // queue without asking again.
   void pump(int wait_ms) {
-    SDL_Event event;
-    if (wait_ms > 0) {
-      if (SDL_WaitEventTimeout(&event, wait_ms)) handle(event);
-    } else {
-      SDL_PumpEvents();
+    SDL_PumpEvents();
+    if (wait_ms > 0 && !SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) {
+      if (wait_for_desktop(window_, wait_ms)) {
+        SDL_PumpEvents();
+      } else {
+        SDL_WaitEventTimeout(nullptr, wait_ms);
+      }
     }
+    SDL_Event event;
     while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1) {
       handle(event);
     }

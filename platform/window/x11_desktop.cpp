@@ -2,6 +2,7 @@
 #include "x11_desktop.h"
 
 #include <SDL_syswm.h>
+#include <poll.h>
 
 #include <vector>
 
@@ -50,6 +51,22 @@ void wait_for_sent_events(SDL_Window* window) {
   if (const std::optional<X11Window> x11 = x11_window(window)) XSync(x11->display, False);
 #else
   (void)window;
+#endif
+}
+
+bool wait_for_desktop(SDL_Window* window, int timeout_ms) {
+#if defined(SDL_VIDEO_DRIVER_X11)
+  const std::optional<X11Window> x11 = x11_window(window);
+  if (!x11) return false;
+  // What Xlib holds back is sent first: an answer to it may be what wakes the wait.
+  XFlush(x11->display);
+  pollfd connection{.fd = ConnectionNumber(x11->display), .events = POLLIN, .revents = 0};
+  poll(&connection, 1, timeout_ms);
+  return true;
+#else
+  (void)window;
+  (void)timeout_ms;
+  return false;
 #endif
 }
 
