@@ -18,8 +18,10 @@ MenuChoice Shell::play() {
       }
     }
     Text key;
+    pointer_.show_table();
     GETANS(key);
     const KeyResult result = game_.play_key(*this, key);
+    if (result.next != Next::KeyWait) pointer_.end_selection();
     if (result.refusal != 0) {
       show_message(result.refusal);
       game_.after_message(*this);
