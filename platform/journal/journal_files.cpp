@@ -214,7 +214,11 @@ void Journal::begin_recording(std::string_view existing_lines) {
   const int out = create_temporary_beside(journal_path_, temporary);
   const bool written = out >= 0 && ::write(out, content.data(), content.size()) ==
                                        static_cast<ssize_t>(content.size());
-  const bool ok = out >= 0 && put_temporary_in_place(out, temporary, journal_path_, written);
+  // A journal of no entries yet holds nothing to lose: its start does not wait for the disk, and
+  // the first key's sync puts it there (name and all).
+  const bool keep = !existing_lines.empty();
+  const bool ok = out >= 0 && put_temporary_in_place(out, temporary, journal_path_, written, keep);
+  name_unsynced_ = !keep;
   if (ok) descriptor_ = open(journal_path_.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC | O_NOFOLLOW);
   if (!ok || descriptor_ < 0) {
     machine_->log("error journal cannot write " + escape_for_log(journal_path_));
