@@ -15,14 +15,8 @@ int create_temporary_beside(const std::string& target, std::string& temporary);
 // Puts the temporary file in place of `target` if `written` (everything went into it): it is
 // synced, closed and renamed, and the rename is made durable with the directory. Otherwise, or
 // if any of that fails, the temporary file is removed. Returns whether `target` is replaced.
-// Without `sync` it is closed and renamed without waiting for the disk: for a file whose loss
-// in a power cut costs nothing, made durable later if need be (sync_directory_of).
 bool put_temporary_in_place(int descriptor, const std::string& temporary, const std::string& target,
-                            bool written, bool sync = true);
-
-// Waits until the names in `target`'s directory are on the disk: a file created or renamed
-// there is then found after a power cut (its content needs a sync of its own).
-void sync_directory_of(const std::string& target);
+                            bool written);
 
 // Removes temporary files of `target` whose writer is gone: writes killed half-way.
 void remove_leftover_temporaries(const std::string& target);

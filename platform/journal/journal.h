@@ -156,7 +156,6 @@ class Journal {
 
   // Recording: the file, the lines held back, how many lines (entries) it has.
   int descriptor_ = -1;
-  bool name_unsynced_ = false;  // made without waiting for the disk: the first key syncs its name
   int lock_ = -1;
   journal::Folder folder_;
   journal::Seal seal_{""};

@@ -93,15 +93,15 @@ std::vector<std::size_t> numbers_of(std::string_view text) {
   return numbers;
 }
 
-// Writes `text` as the whole file `path`, through a temporary file put on the disk (unless not
-// `sync`) and renamed over it: at every moment the file is the old one or the new one.
-bool write_whole_file(const std::string& path, std::string_view text, bool sync = true) {
+// Writes `text` as the whole file `path`, through a temporary file put on the disk and renamed
+// over it: at every moment the file is the old one or the new one.
+bool write_whole_file(const std::string& path, std::string_view text) {
   remove_leftover_temporaries(path);
   std::string temporary;
   const int out = create_temporary_beside(path, temporary);
   if (out < 0) return false;
   const bool written = ::write(out, text.data(), text.size()) == static_cast<ssize_t>(text.size());
-  return put_temporary_in_place(out, temporary, path, written, sync);
+  return put_temporary_in_place(out, temporary, path, written);
 }
 
 std::string reason_of(int error) {
@@ -294,10 +294,7 @@ void Journal::begin_recording(std::string_view existing_lines) {
   journal::Seal seal(header_);
   std::string content = header_ + "\n";
   seal.add(existing_lines, content);
-  // A journal of no entries yet holds nothing to lose: its start does not wait for the disk, and
-  // the first key's sync puts it there (name and all).
-  const bool keep = !existing_lines.empty();
-  if (!write_whole_file(journal_path_, content, keep) ||
+  if (!write_whole_file(journal_path_, content) ||
       (descriptor_ = open(journal_path_.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC | O_NOFOLLOW)) <
           0) {
     machine_->log("error journal cannot write " + escape_for_log(journal_path_) + ": " +
@@ -308,7 +305,6 @@ void Journal::begin_recording(std::string_view existing_lines) {
   written_ = std::move(content);
   on_disk_ = written_.size();
   write_failed_ = false;
-  name_unsynced_ = !keep;
   lines_ = static_cast<std::size_t>(std::count(existing_lines.begin(), existing_lines.end(), '\n'));
   folder_ = journal::Folder();
   held_.clear();

@@ -6,7 +6,6 @@
 
 #include "../clock.h"
 #include "../machine.h"
-#include "../temporary_file.h"
 #include "journal.h"
 
 namespace platform {
@@ -64,11 +63,7 @@ void Journal::record_key(std::string_view answer, const Screen& screen) {
   note_key(lines_ - 1, hash);
   write_out();
   // A key is kept even through a power cut, at a cost a player's typing never notices.
-  if (window_ && descriptor_ >= 0) {
-    fdatasync(descriptor_);
-    if (name_unsynced_) sync_directory_of(journal_path_);
-    name_unsynced_ = false;
-  }
+  if (window_ && descriptor_ >= 0) fdatasync(descriptor_);
 }
 
 void Journal::record_clock(std::int64_t microseconds) {
