@@ -18,6 +18,7 @@ class CanfieldGame : public shell::Game {
   bool won() const override;
   shell::KeyResult play_key(shell::Shell& shell, const Text& key) override;
   shell::MessageLines message(Integer code) const override;
+  int deal_score() const override { return canfield::score(table_); }
 
  private:
   static constexpr int kDepthRows = 13;  // depth_y_'s entries; deeper cards share the last row

@@ -18,6 +18,7 @@ class GolfGame : public shell::Game {
   bool won() const override;
   shell::KeyResult play_key(shell::Shell& shell, const Text& key) override;
   shell::MessageLines message(Integer code) const override;
+  int deal_score() const override { return golf::score(table_); }
 
  private:
   void draw_layout(const shell::Shell& shell) const;

@@ -18,6 +18,7 @@ class MonteGame : public shell::Game {
   shell::KeyResult play_key(shell::Shell& shell, const Text& key) override;
   void after_message(shell::Shell& shell) override;
   shell::MessageLines message(Integer code) const override;
+  int deal_score() const override { return monte::score(table_); }
 
  private:
   void draw_layout(const shell::Shell& shell) const;
