@@ -123,6 +123,18 @@ std::string program_file_name() {
   return Machine::get().program_file();
 }
 
+std::string game_directory_token() {
+  char here[4096];
+  const char* path = getcwd(here, sizeof here) != nullptr ? here : "";
+  std::uint64_t hash = 0xcbf29ce484222325ULL;  // FNV-1a
+  for (const char* c = path; *c != '\0'; ++c)
+    hash = (hash ^ static_cast<unsigned char>(*c)) * 0x100000001b3ULL;
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string token(16, '0');
+  for (int i = 15; i >= 0; --i, hash >>= 4) token[static_cast<std::size_t>(i)] = kHex[hash & 15];
+  return token;
+}
+
 bool arrived_by_undo() {
   return Machine::get().journal().travelled().request == HostRequest::Undo;
 }

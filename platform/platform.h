@@ -164,8 +164,10 @@ bool update_host_file(std::string_view name,
                       const std::function<HostFileEdit(std::string_view text)>& edit);
 // One line of events.log on the host's behalf; nothing while a journal replays.
 void host_event(std::string_view line);
-// The program's file name as it was started ("GOLF.EXE").
+// The program's file name as it was started ("GOLF.EXE"), and a token of its game directory
+// (sixteen hexadecimal digits) that tells two game directories apart.
 std::string program_file_name();
+std::string game_directory_token();
 // Whether the program is where it is because of an undo (true once its replay is done).
 bool arrived_by_undo();
 

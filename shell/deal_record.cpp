@@ -31,8 +31,9 @@ void DealRecord::program_started(std::string game, stats::Better better) {
   game_ = std::move(game);
   better_ = better;
   if (game_.empty()) return;
+  open_key_ = game_ + " " + platform::game_directory_token();
   change([&](stats::Statistics& statistics) {
-    const auto open = statistics.open.find(game_);
+    const auto open = statistics.open.find(open_key_);
     if (open == statistics.open.end()) return false;
     stats::DealResult result;
     result.hints = open->second.hints;
@@ -65,7 +66,7 @@ void DealRecord::cards_moved() {
   bool opened = false;
   change([&](stats::Statistics& statistics) {
     // An open deal of this run that an undo took back to before its first move stays as it is.
-    statistics.open.try_emplace(game_).first->second.hints += hints_before_play_;
+    statistics.open.try_emplace(open_key_).first->second.hints += hints_before_play_;
     opened = true;
     return true;
   });
@@ -83,7 +84,7 @@ void DealRecord::undo_taken() {
   if (ended_ || game_.empty()) return;
   // Also an undo back to before the deal's first move: the deal stays open in the file.
   change([&](stats::Statistics& statistics) {
-    const auto open = statistics.open.find(game_);
+    const auto open = statistics.open.find(open_key_);
     if (open == statistics.open.end()) return false;
     ++open->second.undos;
     return true;
@@ -97,7 +98,7 @@ void DealRecord::hint_taken() {
     return;
   }
   change([&](stats::Statistics& statistics) {
-    ++statistics.open[game_].hints;
+    ++statistics.open[open_key_].hints;
     return true;
   });
 }
@@ -137,7 +138,7 @@ void DealRecord::end(bool won, int score) {
   // The verdict is looked for only where the result is written: never during a replay.
   std::optional<stats::StartVerdict> start_verdict;
   change([&](stats::Statistics& statistics) {
-    const auto open = statistics.open.find(game_);
+    const auto open = statistics.open.find(open_key_);
     // A deal whose moves an undo took back is still the deal that was played.
     if (!played_ && open == statistics.open.end()) return false;
     if (!start_verdict) start_verdict = verdict();

@@ -40,6 +40,7 @@ class DealRecord {
   void change(const std::function<bool(stats::Statistics&)>& edit);
 
   std::string game_;
+  std::string open_key_;  // the game's and the game directory's: its open deal's in the file
   stats::Better better_ = stats::Better::Higher;
   TableSolver solver_;
   std::future<solver::Answer> answer_;

@@ -151,9 +151,17 @@ std::optional<Statistics> parse(std::string_view text, std::string& fault) {
         return {};
       }
     } else {
+      // "open NAME PLACE hints H undos U": the fields after the place.
+      std::vector<std::string_view> fields = words;
+      if (fields.size() < 3 || !plain_name(fields[2])) {
+        fault = "the open deal of " + name + " has no place";
+        return {};
+      }
+      const std::string key = name + " " + std::string(fields[2]);
+      fields.erase(fields.begin() + 2);
       std::optional<int> v[std::size(kOpenFields)];
-      if (!read_fields(words, kOpenFields, v, fault)) return {};
-      if (!v[0] || !v[1] || !statistics.open.emplace(name, OpenDeal{*v[0], *v[1]}).second) {
+      if (!read_fields(fields, kOpenFields, v, fault)) return {};
+      if (!v[0] || !v[1] || !statistics.open.emplace(key, OpenDeal{*v[0], *v[1]}).second) {
         fault = "the open deal of " + name + " is damaged";
         return {};
       }

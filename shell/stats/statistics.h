@@ -47,6 +47,8 @@ struct OpenDeal {
 
 struct Statistics {
   std::map<std::string, GameStats, std::less<>> games;  // by the game's name ("golf")
+  // By the game's name and its game directory's token ("frog 0123456789abcdef"): two game
+  // directories may each have a deal of the same game open.
   std::map<std::string, OpenDeal, std::less<>> open;
   bool operator==(const Statistics&) const = default;
 };

@@ -142,7 +142,9 @@ int run(std::span<const std::string_view> args, const std::string& state_directo
             return edit;
           }
           statistics->games.erase(std::string(game->name));
-          statistics->open.erase(std::string(game->name));
+          std::erase_if(statistics->open, [&](const auto& open) {
+            return open.first.rfind(std::string(game->name) + " ", 0) == 0;
+          });
           edit.text = shell::stats::format(*statistics);
           return edit;
         },

@@ -60,7 +60,7 @@ TEST(Statistics, TheFileReadsBackAsItWasWritten) {
   count(statistics.games["golf"], won_in(33), Better::Lower);
   count(statistics.games["golf"], lost_with(7), Better::Lower);
   count(statistics.games["monte"], lost_with(20), Better::Higher);
-  statistics.open["frog"] = {1, 2};
+  statistics.open["frog 00ff00ff00ff00ff"] = {1, 2};
   const std::string text = format(statistics);
   std::string fault;
   const std::optional<Statistics> back = parse(text, fault);
@@ -101,8 +101,9 @@ TEST(Statistics, DamagedFilesAreRefusedWithTheirFault) {
            "fewest_moves 33 hints 0 undos 0 winnable 0 winnable_won 0 winnable_lost 0\n",
        "missing"},
       {v + good_game + good_game, "two lines"},
-      {v + "open frog hints 1 undos 0\nopen frog hints 1 undos 0\n", "open deal"},
-      {v + "open frog hints 1\n", "wrong number of fields"},
+      {v + "open frog ab hints 1 undos 0\nopen frog ab hints 1 undos 0\n", "open deal"},
+      {v + "open frog ab hints 1\n", "wrong number of fields"},
+      {v + "open frog\n", "no place"},
   };
   for (const Case& c : cases) {
     std::string fault;

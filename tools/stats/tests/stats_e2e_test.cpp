@@ -119,7 +119,8 @@ TEST_F(DealStatistics, AKilledDealResumedAndWonCountsOnce) {
   shell::Keys first, rest;
   for (std::size_t i = 0; i < keys.size(); ++i) (i < half ? first : rest) += keys[i];
   frog("n" + script(first));  // the script's end: an end from outside, as a kill is
-  EXPECT_EQ(read().open.count("frog"), 1u);
+  ASSERT_EQ(read().open.size(), 1u);
+  EXPECT_EQ(read().open.begin()->first.rfind("frog ", 0), 0u);
   EXPECT_EQ(frog_stats().played, 0);
   const e2e::Run resumed = frog(script(rest));
   EXPECT_TRUE(resumed.events_starting("resume ").size() == 1);
