@@ -2,6 +2,8 @@
 // the directory itself, so that no lock file is left behind and two programs never lose each
 // other's change; never written while a journal replays, so that a resume or an undo counts
 // nothing twice.
+#include "host_files.h"
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -9,8 +11,6 @@
 
 #include <cerrno>
 #include <cstring>
-
-#include "host_files.h"
 
 #include "bounded_file.h"
 #include "machine.h"

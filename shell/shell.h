@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "cardkit.h"
+#include "deal_record.h"
 #include "deck.h"
 #include "game.h"
-#include "deal_record.h"
 #include "pointer.h"
 
 namespace shell {

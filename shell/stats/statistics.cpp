@@ -12,9 +12,8 @@ namespace {
 // A game's line: "game NAME" and these fields, each a name and a number ("-" for none), in
 // this order.
 constexpr std::string_view kGameFields[] = {
-    "played",      "won",          "lost",  "streak", "longest_won", "longest_lost",
-    "best_score",  "fewest_moves", "hints", "undos",  "winnable",    "winnable_won",
-    "winnable_lost"};
+    "played",       "won",   "lost",  "streak",   "longest_won",  "longest_lost", "best_score",
+    "fewest_moves", "hints", "undos", "winnable", "winnable_won", "winnable_lost"};
 constexpr std::string_view kOpenFields[] = {"hints", "undos"};
 constexpr int kLargest = 1'000'000'000;
 
@@ -62,8 +61,8 @@ bool read_fields(const std::vector<std::string_view>& words, const std::string_v
     if (word == "-") continue;
     values[i] = number_of(word);
     if (!values[i]) {
-      fault = "the field " + std::string(names[i]) + " of " + std::string(words[1]) +
-              " is no number";
+      fault =
+          "the field " + std::string(names[i]) + " of " + std::string(words[1]) + " is no number";
       return false;
     }
   }
@@ -90,8 +89,8 @@ void count(GameStats& stats, const DealResult& result, Better better) {
     stats.longest_lost = std::max(stats.longest_lost, -stats.streak);
   }
   const bool better_score =
-      !stats.best_score ||
-      (better == Better::Lower ? result.score < *stats.best_score : result.score > *stats.best_score);
+      !stats.best_score || (better == Better::Lower ? result.score < *stats.best_score
+                                                    : result.score > *stats.best_score);
   if (better_score) stats.best_score = result.score;
   stats.hints += result.hints;
   stats.undos += result.undos;
@@ -138,8 +137,8 @@ std::optional<Statistics> parse(std::string_view text, std::string& fault) {
           return {};
         }
       }
-      GameStats s{*v[0], *v[1], *v[2], *v[3], *v[4], *v[5], v[6], v[7], *v[8], *v[9], *v[10],
-                  *v[11], *v[12]};
+      GameStats s{*v[0], *v[1], *v[2], *v[3],  *v[4],  *v[5], v[6],
+                  v[7],  *v[8], *v[9], *v[10], *v[11], *v[12]};
       if (s.won + s.lost != s.played || s.winnable_won + s.winnable_lost != s.winnable ||
           s.played < 0 || s.won < 0 || s.lost < 0 || s.winnable < 0 || s.winnable_won < 0 ||
           s.winnable_lost < 0 || s.winnable > s.played) {
@@ -174,10 +173,9 @@ std::string format(const Statistics& statistics) {
   std::ostringstream out;
   out << kVersionLine << '\n';
   for (const auto& [name, s] : statistics.games) {
-    const std::optional<int> values[] = {s.played,     s.won,          s.lost,    s.streak,
-                                         s.longest_won, s.longest_lost, s.best_score,
-                                         s.fewest_moves, s.hints,        s.undos,   s.winnable,
-                                         s.winnable_won, s.winnable_lost};
+    const std::optional<int> values[] = {
+        s.played,       s.won,   s.lost,  s.streak,   s.longest_won,  s.longest_lost, s.best_score,
+        s.fewest_moves, s.hints, s.undos, s.winnable, s.winnable_won, s.winnable_lost};
     out << "game " << name;
     for (std::size_t i = 0; i < std::size(kGameFields); ++i)
       out << ' ' << kGameFields[i] << ' ' << field(values[i]);

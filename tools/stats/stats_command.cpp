@@ -36,9 +36,9 @@ std::string streak_text(int streak) {
 
 void write_table(const Statistics& statistics, const game_registry::Game* only, std::ostream& out) {
   out << std::left << std::setw(14) << "game" << std::right;
-  for (const char* heading : {"played", "won", "lost", "win %", "streak", "best run", "worst run",
-                              "best score", "fewest moves", "hints", "undos",
-                              "winnable lost", "winnable win %"})
+  for (const char* heading :
+       {"played", "won", "lost", "win %", "streak", "best run", "worst run", "best score",
+        "fewest moves", "hints", "undos", "winnable lost", "winnable win %"})
     out << "  " << heading;
   out << '\n';
   for (const game_registry::Game& game : game_registry::kGames) {
@@ -49,10 +49,10 @@ void write_table(const Statistics& statistics, const game_registry::Game* only, 
         << s.played << "  " << std::setw(3) << s.won << "  " << std::setw(4) << s.lost << "  "
         << std::setw(5) << shown(shell::stats::win_percent(s)) << "  " << std::setw(6)
         << streak_text(s.streak) << "  " << std::setw(8) << s.longest_won << "  " << std::setw(9)
-        << s.longest_lost << "  " << std::setw(10) << shown(s.best_score) << "  "
-        << std::setw(12) << shown(s.fewest_moves) << "  " << std::setw(5) << s.hints << "  "
-        << std::setw(5) << s.undos << "  " << std::setw(13) << s.winnable_lost << "  "
-        << std::setw(14) << shown(shell::stats::winnable_win_percent(s)) << '\n';
+        << s.longest_lost << "  " << std::setw(10) << shown(s.best_score) << "  " << std::setw(12)
+        << shown(s.fewest_moves) << "  " << std::setw(5) << s.hints << "  " << std::setw(5)
+        << s.undos << "  " << std::setw(13) << s.winnable_lost << "  " << std::setw(14)
+        << shown(shell::stats::winnable_win_percent(s)) << '\n';
   }
 }
 
@@ -76,8 +76,8 @@ void write_json(const Statistics& statistics, const game_registry::Game* only, s
         << ", \"fewest_moves\": " << json_number(s.fewest_moves) << ", \"hints\": " << s.hints
         << ", \"undos\": " << s.undos << ", \"winnable\": " << s.winnable
         << ", \"winnable_won\": " << s.winnable_won << ", \"winnable_lost\": " << s.winnable_lost
-        << ", \"winnable_win_percent\": "
-        << json_number(shell::stats::winnable_win_percent(s)) << "}";
+        << ", \"winnable_win_percent\": " << json_number(shell::stats::winnable_win_percent(s))
+        << "}";
     first = false;
   }
   out << "\n}\n";

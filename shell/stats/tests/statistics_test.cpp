@@ -17,8 +17,8 @@ DealResult lost_with(int score) {
 
 TEST(Statistics, StreaksBestScoresAndFewestMovesFollowTheResults) {
   GameStats golf;
-  for (const DealResult& result : {lost_with(9), lost_with(4), won_in(40), won_in(35), won_in(50),
-                                   lost_with(12)})
+  for (const DealResult& result :
+       {lost_with(9), lost_with(4), won_in(40), won_in(35), won_in(50), lost_with(12)})
     count(golf, result, Better::Lower);
   EXPECT_EQ(golf.played, 6);
   EXPECT_EQ(golf.won, 3);
@@ -40,7 +40,8 @@ TEST(Statistics, StreaksBestScoresAndFewestMovesFollowTheResults) {
 
 TEST(Statistics, WinnableDealsAreCountedApartWithTheHintsAndUndos) {
   GameStats frog;
-  count(frog, {.won = false, .score = 30, .hints = 2, .undos = 5, .verdict = StartVerdict::Winnable},
+  count(frog,
+        {.won = false, .score = 30, .hints = 2, .undos = 5, .verdict = StartVerdict::Winnable},
         Better::Higher);
   count(frog, {.won = true, .score = 104, .moves = 200, .verdict = StartVerdict::Winnable},
         Better::Higher);

@@ -52,7 +52,7 @@ TEST_F(StatsCommand, ShowsEveryGameOrOneAsATableOrAsJson) {
   ASSERT_EQ(run({}), 0) << err_.str();
   const std::string table = out_.str();
   EXPECT_NE(table.find("Golf"), std::string::npos);
-  EXPECT_NE(table.find("Frog"), std::string::npos);  // no deal yet: a line of noughts
+  EXPECT_NE(table.find("Frog"), std::string::npos);    // no deal yet: a line of noughts
   EXPECT_NE(table.find("1 lost"), std::string::npos);  // the current streak
 
   ASSERT_EQ(run({"golf", "--json"}), 0);
@@ -83,10 +83,10 @@ TEST_F(StatsCommand, RefusesBadUseAndADamagedFile) {
     int status;
   };
   for (const Case& c : std::vector<Case>{{{"chess"}, 2},
-                                          {{"--reset"}, 2},
-                                          {{"--reset", "golf", "--json"}, 2},
-                                          {{"--colour"}, 2},
-                                          {{"golf", "frog"}, 2}})
+                                         {{"--reset"}, 2},
+                                         {{"--reset", "golf", "--json"}, 2},
+                                         {{"--colour"}, 2},
+                                         {{"golf", "frog"}, 2}})
     EXPECT_EQ(run(c.args), c.status) << c.args.size();
   std::ofstream(directory_ / "statistics") << "CARDHALL statistics 9\n";
   EXPECT_EQ(run({}), 1);

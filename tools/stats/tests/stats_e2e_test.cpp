@@ -86,8 +86,8 @@ TEST_F(DealStatistics, AWonDealIsCountedWithItsScoreMovesAndVerdict) {
   EXPECT_EQ(stats.winnable_won, 1);
   ASSERT_TRUE(stats.fewest_moves);
   EXPECT_GT(*stats.fewest_moves, 0);
-  EXPECT_TRUE(run.has_event("stats frog won score 104 moves " +
-                            std::to_string(*stats.fewest_moves)));
+  EXPECT_TRUE(
+      run.has_event("stats frog won score 104 moves " + std::to_string(*stats.fewest_moves)));
   EXPECT_TRUE(read().open.empty());
 }
 
@@ -133,7 +133,8 @@ TEST_F(DealStatistics, AKilledDealResumedAndWonCountsOnce) {
 TEST_F(DealStatistics, ADealWhoseJournalIsSetAsideCountsAsLostAtTheNextStart) {
   frog("n" + script(winnable_frog_deal().first_play));
   for (const auto& entry : fs::directory_iterator(state_)) {
-    if (entry.path().extension() == ".journal") std::ofstream(entry.path(), std::ios::app) << "junk\n";
+    if (entry.path().extension() == ".journal")
+      std::ofstream(entry.path(), std::ios::app) << "junk\n";
   }
   const e2e::Run next = frog("");
   EXPECT_TRUE(next.has_event("stats frog lost: its journal did not resume it"));
