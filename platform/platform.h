@@ -192,6 +192,11 @@ void set_host_comforts(HostComforts answer);
 // its border, never into the emulated screen, and shows it in its title; "" takes it away. Safe
 // to call from any thread; the window shows it at its next poll.
 void host_notice(std::string_view text);
+// Whether host notices are shown at all (a window: yes; headless: no, so that work done only
+// for a notice, such as a verdict after every move, is left undone there).
+bool host_notices_shown();
+// The number of the deal on the table (its shuffle seed), for the window's title.
+void show_deal_number(int number);
 // Settings of the host's comforts, from the command line or the CARDKIT_* settings: the
 // solver's position budget (0: the solver's default), the deal number asked for, winnable deals
 // only.
