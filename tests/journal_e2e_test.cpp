@@ -354,7 +354,9 @@ TEST_F(JournalOfGolf, ALinkAtTheTemporaryFilesOldNameIsNotFollowed) {
   std::ofstream(victim) << "not the journal's\n";
   fs::create_symlink(victim, path.string() + ".tmp");
   // And one that a kill left behind: its writer, a process number no process has, is gone.
-  const fs::path left = state() / ("." + path.filename().string() + ".tmp999999999-AbCd12");
+  // (Appended, not "." + name: GCC 12 at -O3 takes that insert for an overlapping copy.)
+  const fs::path left =
+      state() / std::string(".").append(path.filename().string()).append(".tmp999999999-AbCd12");
   std::ofstream(left) << "half a journal";
   golf("<right>");  // resumes, and writes the journal anew
   EXPECT_EQ(file_text(victim), "not the journal's\n");
