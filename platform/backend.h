@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "platform.h"
 #include "screen.h"
 
 namespace platform {
@@ -14,11 +15,13 @@ namespace platform {
 enum class HostRequest : std::uint8_t { None, Undo, Redo };
 
 // One key press: a character (code 1..255) or an extended key (scan code) with code 0; or a
-// request to the host, which the program never sees.
+// request to the host, which the program never sees; or a gesture of the pointer, which the
+// machine turns into the keys the program gives for it when the program reads it.
 struct Key {
   std::uint8_t character = 0;
   std::uint8_t scan_code = 0;
   HostRequest request = HostRequest::None;
+  std::optional<Gesture> gesture{};
   std::string answer() const;  // one byte, or a zero byte and the scan code
   bool operator==(const Key&) const = default;
 };

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "font/cp437.h"
+#include "gestures.h"
 #include "headless/headless_backend.h"
 #include "headless/random_script.h"
 #include "headless/script_file.h"
@@ -187,6 +188,8 @@ void Machine::finish(Ending how, int value) {
 }
 
 void Machine::end_if_signalled() {
+  // A gesture's keys are read whole: an end between them would leave half a move to resume.
+  if (!gesture_keys_left_.empty()) return;
   if (const int number = g_ending_signal) finish(Ending::Signal, number);
 }
 
@@ -214,6 +217,7 @@ std::string escape_for_log(std::string_view text) {
 }
 
 std::string key_name(const Key& key) {
+  if (key.gesture) return "<" + gesture_words(*key.gesture) + ">";
   static constexpr const char* kExtended[] = {"home",  "up",    "pgup",  nullptr, "left",
                                               nullptr, "right", nullptr, "end",   "down",
                                               "pgdn",  "ins",   "del"};

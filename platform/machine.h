@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <deque>
 #include <memory>
 #include <random>
 #include <string>
@@ -14,6 +15,7 @@
 
 #include "backend.h"
 #include "journal/journal.h"
+#include "platform.h"
 #include "screen.h"
 #include "settings.h"
 
@@ -63,6 +65,14 @@ class Machine {
   std::mt19937 generator;
   std::unique_ptr<class RandomScript> random_script;
 
+  // The pointer: the program's translation of gestures into keys, and what it says takes a click.
+  GestureKeys gesture_keys = nullptr;
+  PointerTakes pointer_takes = nullptr;
+  // What a key read of the program gets: the next key a gesture became, while any is left, else
+  // what the back end has; a gesture from there is turned into its keys now (logged, one undo
+  // step) and comes back as the first of them, or as nothing when it became none.
+  std::optional<Key> next_key();
+
   // Environment for the program that replaces this one (positions in the scripts, clock).
   void export_state_for_replace();
 
@@ -80,8 +90,10 @@ class Machine {
   void read_random_setting();
   Settings settings_;
   std::unique_ptr<Backend> backend_;
+  std::optional<Key> translate(const Gesture& gesture);
   Journal journal_;
-  Screen shown_;  // what the back end was last shown
+  std::deque<Key> gesture_keys_left_;  // the keys of the last gesture not yet read
+  Screen shown_;                       // what the back end was last shown
   bool headless_ = false;
   bool adapter_can_remap_ = true;
   bool changed_ = true;

@@ -128,7 +128,7 @@ std::string read_key() {
     return answer;
   }
   machine.show_if_changed();
-  std::optional<Key> key = machine.backend().poll_key();
+  std::optional<Key> key = machine.next_key();
   machine.clock_use = Machine::ClockUse::None;
   // Undo and redo start the program again; when there is nothing to take back or put back, the
   // key was a read that found none.

@@ -1,7 +1,10 @@
 // Frog's screen: the deal, the counts, and what each command did, drawn in the order it shows.
 #include "frog_game.h"
 
+#include <string_view>
+
 #include "frog_messages.h"
+#include "legend.h"
 
 namespace frog {
 namespace {
@@ -16,6 +19,31 @@ constexpr int kHeldRow = 16, kHeldColumn = 18;
 // The twelve blanks cover the longest card name, the queen of diamonds.
 constexpr char kNoCardsHeld[] = "no cards.            ";
 constexpr int kCountRow = 13;
+
+// The key legend, item by item: each row is written at once from column 2, its items at their
+// columns. An item shows its key (an arrow of the start-up, or the letter its label starts
+// with), then what the key does; a click on it types the key.
+constexpr int kLegendColumn = 2;
+constexpr std::array<int, 2> kLegendRows = {19, 20};
+struct LegendItem {
+  int row, column;
+  Text shell::ShellState::*arrow;  // nullptr: the label starts with its letter
+  std::string_view label;
+  std::string_view keys;
+};
+constexpr std::array<LegendItem, 6> kLegend = {{
+    {19, 2, &shell::ShellState::arrow_left, " Move left", shell::kLeftKey},
+    {19, 15, &shell::ShellState::arrow_up, " Pick up", shell::kUpKey},
+    {19, 26, nullptr, "Q Quit", kQuitKey},
+    {20, 2, &shell::ShellState::arrow_right, " Move right", shell::kRightKey},
+    {20, 15, &shell::ShellState::arrow_down, " Put down", shell::kDownKey},
+    {20, 26, nullptr, "F Foundations", kFoundationKey},
+}};
+
+Text legend_text(const shell::ShellState& state, const LegendItem& item) {
+  Text text = item.arrow == nullptr ? Text() : state.*item.arrow;
+  return text += item.label;
+}
 
 void write_at(int row, int column, const Text& text) {
   platform::locate(row, column);
@@ -52,10 +80,43 @@ void FrogGame::draw_layout(const shell::Shell& shell) const {
   write_at(12, 35, "Score");
   write_at(kHeldRow, 2, "You are holding ");
   write_at(kHeldRow, kHeldColumn, "no card.");
-  const shell::ShellState& state = shell.state();
-  write_at(19, 2, state.arrow_left + " Move left  " + state.arrow_up + " Pick up  Q Quit");
-  write_at(20, 2,
-           state.arrow_right + " Move right " + state.arrow_down + " Put down F Foundations");
+  for (const int row : kLegendRows) {
+    Text line;
+    for (const LegendItem& item : kLegend) {
+      if (item.row != row) continue;
+      line.resize(static_cast<std::size_t>(item.column - kLegendColumn), ' ');
+      line += legend_text(shell.state(), item);
+    }
+    write_at(row, kLegendColumn, line);
+  }
+}
+
+std::vector<shell::PlaceRect> FrogGame::places(const shell::Shell&) const {
+  std::vector<shell::PlaceRect> out;
+  const auto at = [&](shell::Place place, Integer x, Integer y) {
+    out.push_back({place, {x, y, x + kCardRight, y + kCardBottom}});
+  };
+  for (Integer p = 1; p <= kPiles; ++p) at(place_of_pile(p), slot_x_[p], pile_y_);
+  for (Integer f = 1; f <= kFoundations; ++f) {
+    at({shell::PlaceKind::Foundation, static_cast<std::int16_t>(f)}, slot_x_[f], foundation_y_);
+  }
+  return out;
+}
+
+std::vector<shell::Button> FrogGame::buttons(const shell::Shell&) const {
+  std::vector<shell::Button> out;
+  for (const LegendItem& item : kLegend) {
+    // An arrow's text is one character.
+    const int cells = (item.arrow == nullptr ? 0 : 1) + static_cast<int>(item.label.size());
+    out.push_back({shell::cell_rect(item.row, item.column, cells), shell::Keys(item.keys)});
+  }
+  return out;
+}
+
+std::string FrogGame::table_key() const {
+  std::string key;
+  FrogRules::state_key(table_, key);
+  return key;
 }
 
 void FrogGame::draw_pointer(const shell::Shell& shell) const {

@@ -2,8 +2,11 @@
 #pragma once
 
 #include <array>
+#include <string>
+#include <vector>
 
 #include "card_words.h"
+#include "frog_plays.h"
 #include "frog_rules.h"
 #include "game.h"
 #include "shell.h"
@@ -18,6 +21,13 @@ class FrogGame : public shell::Game {
   bool won() const override;
   shell::KeyResult play_key(shell::Shell& shell, const Text& key) override;
   shell::MessageLines message(Integer code) const override;
+  std::vector<shell::PlaceRect> places(const shell::Shell& shell) const override;
+  std::vector<shell::Button> buttons(const shell::Shell& shell) const override;
+  void plays(std::vector<shell::Play>& out) const override { FrogRules::plays(table_, out); }
+  shell::Keys keys_for(shell::Place from, shell::Place to) const override {
+    return FrogRules::keys_for(table_, from, to);
+  }
+  std::string table_key() const override;
 
  private:
   void draw_layout(const shell::Shell& shell) const;

@@ -37,6 +37,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                       typed->key.scan_code == item->key.scan_code && !again.next());
         break;
       }
+      case platform::ScriptItem::Kind::Gesture: {
+        // A gesture's name types the same gesture again.
+        const std::string name = platform::key_name(item->key);
+        fuzz::require(item->key.gesture && one_line(name));
+        platform::KeyScript again(name, 0);
+        const std::optional<platform::ScriptItem> typed = again.next();
+        fuzz::require(typed && typed->kind == platform::ScriptItem::Kind::Gesture &&
+                      typed->key.gesture == item->key.gesture && !again.next());
+        break;
+      }
       case platform::ScriptItem::Kind::Wait:
         fuzz::require(item->seconds >= 0 && item->seconds <= 366.0 * 86400);
         break;

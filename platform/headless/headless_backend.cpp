@@ -87,6 +87,7 @@ std::optional<Key> HeadlessBackend::poll_key() {
     }
     switch (item->kind) {
       case ScriptItem::Kind::Key:
+      case ScriptItem::Kind::Gesture:
         return item->key;
       case ScriptItem::Kind::Snap:
         machine_.snapshot(item->name);

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "../font/cp437.h"
+#include "../gestures.h"
 #include "../utf8.h"
 
 namespace platform {
@@ -67,6 +68,11 @@ std::optional<ScriptItem> KeyScript::named(std::string_view inside) const {
     item.name.assign(1, '<');
     item.name += inside;
     item.name += '>';
+    return item;
+  }
+  if (std::optional<Gesture> gesture = parse_gesture_words(inside)) {
+    item.kind = ScriptItem::Kind::Gesture;
+    item.key.gesture = gesture;
     return item;
   }
   item.kind = ScriptItem::Kind::Key;

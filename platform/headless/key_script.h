@@ -10,9 +10,9 @@
 namespace platform {
 
 struct ScriptItem {
-  enum class Kind { Key, Snap, Wait, Undo, Redo, Bad };
+  enum class Kind { Key, Gesture, Snap, Wait, Undo, Redo, Bad };
   Kind kind = Kind::Key;
-  Key key;
+  Key key;               // Gesture: the key that carries it
   std::string name;      // Snap: the snapshot's name; Bad: the text that was not understood
   double seconds = 0.0;  // Wait
 };

@@ -53,6 +53,8 @@ class Journal {
   [[noreturn]] void diverge(std::string_view what);
 
   // ---- the host's keys and the program's end ----------------------------------------------
+  // The next `count` keys read are one step for undo and redo (the keys one gesture became).
+  void group_next_keys(int count) { (void)count; }
   // Starts the program again at an earlier or later key; returns when there is none to go to.
   void request(HostRequest request, const Screen& screen);
   // The program ended by itself or replaced itself: its journal is done with.

@@ -46,6 +46,9 @@ std::vector<std::string> describe(const std::string& script) {
       case ScriptItem::Kind::Key:
         out.push_back("key " + platform::key_name(item->key));
         break;
+      case ScriptItem::Kind::Gesture:
+        out.push_back("gesture " + platform::key_name(item->key));
+        break;
       case ScriptItem::Kind::Snap:
         out.push_back("snap " + item->name);
         break;
@@ -88,6 +91,17 @@ TEST(KeyScript, ReadsCharactersNamedKeysSnapshotsAndWaits) {
            // A key is logged as the script types it: no escapes, the PC's é as é.
            {"\\\"é~", {"key \\", "key \"", "key é", "key ~"}},
            {"\t\x01", {"key <tab>", "key \\x01"}},
+           // Gestures, in the screen's pixels; a place off the screen is the machine's to refuse.
+           {"<click 120 80><dclick 0 199><rclick 639 399>",
+            {"gesture <click 120 80>", "gesture <dclick 0 199>", "gesture <rclick 639 399>"}},
+           {"<drag 10 20 300 150><click -5 9999>",
+            {"gesture <drag 10 20 300 150>", "gesture <click -5 9999>"}},
+           {"<click 1><click 1 2 3><drag 1 2 3><click  1 2><click 1 2 ><click a b>",
+            {"bad <click 1>", "bad <click 1 2 3>", "bad <drag 1 2 3>", "bad <click  1 2>",
+             "bad <click 1 2 >", "bad <click a b>"}},
+           {"<click 1.5 2><click 99999999999 1><clickx 1 2><CLICK 1 2>",
+            {"bad <click 1.5 2>", "bad <click 99999999999 1>", "bad <clickx 1 2>",
+             "bad <CLICK 1 2>"}},
        }) {
     EXPECT_EQ(describe(c.script), c.items) << c.script;
   }

@@ -1,5 +1,6 @@
 // The window's keyboard queue: the keys typed ahead, fifteen at most as in the PC's keyboard
-// buffer, with snapshot requests in typing order among them. Like the PC's buffer it outlives
+// buffer, with the pointer's gestures (each takes a key's place) and snapshot requests in
+// typing order among them. Like the PC's buffer it outlives
 // the program that filled it: a program replacing itself hands the queue to the next one.
 #pragma once
 
@@ -33,8 +34,8 @@ class KeyQueue {
   std::optional<Entry> pop();
   bool empty() const { return entries_.empty(); }
 
-  // What is queued, for the environment of the next program: "6200,0048,snap,undo" (character
-  // and scan code in hex, a snapshot request, or a request to the host).
+  // What is queued, for the environment of the next program: "6200,0048,snap,undo,click 12 34"
+  // (character and scan code in hex, a snapshot request, a request to the host, or a gesture).
   std::string carried() const;
   // The queue handed over in `text`; entries that do not read are left out.
   static KeyQueue from_carried(std::string_view text);
