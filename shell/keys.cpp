@@ -12,6 +12,16 @@ Direction direction_of(const Text& answer) {
   return Direction::None;
 }
 
+void walk_round(Integer from, Integer to, Integer first, Integer last, std::string& keys) {
+  const int places = last - first + 1;
+  const int right = ((to - from) % places + places) % places;
+  if (right <= places - right) {
+    for (int i = 0; i < right; ++i) keys += kRightKey;
+  } else {
+    for (int i = 0; i < places - right; ++i) keys += kLeftKey;
+  }
+}
+
 Integer suit_of(Integer card) {
   Integer suit = 0, rank = 0;
   WHATCARD(suit, card, rank);

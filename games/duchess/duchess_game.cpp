@@ -2,9 +2,11 @@
 // player sees it happen.
 #include "duchess_game.h"
 
+#include <algorithm>
 #include <string>
 
 #include "duchess_messages.h"
+#include "legend.h"
 
 namespace duchess {
 namespace {
@@ -24,6 +26,21 @@ constexpr Integer kCursorOffsetX = 3, kCursorY = 161;
 constexpr Integer kStripRight = 322;
 // The only spread card and the cursor over it lie within these columns.
 constexpr Integer kLoneCardLeft = 1, kLoneCardRight = 40;
+
+// The key legend, each item written on its own, in this order.
+using Item = shell::LegendItem;
+using shell::ShellState;
+constexpr std::array<Item, 9> kLegend = {{
+    {16, 2, "", &ShellState::arrow_left, " Move left", shell::kLeftKey},
+    {17, 2, "", &ShellState::arrow_right, " Move right", shell::kRightKey},
+    {18, 2, "", nullptr, "N Next cards", kNextCardsKey},
+    {16, 15, " ", nullptr, "F Foundations", kFoundationKey},
+    {17, 15, " ", nullptr, "R Redeal cards", kRedealKey},
+    {18, 15, " ", nullptr, "Q Quit", kQuitKey},
+    {16, 30, " ", nullptr, "Arrow to:", ""},
+    {17, 30, " ", &ShellState::arrow_up, " Top", shell::kUpKey},
+    {18, 30, " ", &ShellState::arrow_down, " Bottom", shell::kDownKey},
+}};
 
 void write_at(int row, int column, std::string_view text) {
   platform::locate(row, column);
@@ -64,16 +81,50 @@ void DuchessGame::draw_layout(const shell::Shell& shell) const {
   write_at(8, 14, "GRAND  DUCHESS");
   write_at(kScoreRow, 2, "Score:");
   write_redeals();
-  const shell::ShellState& state = shell.state();
-  write_at(16, 2, state.arrow_left + " Move left");
-  write_at(17, 2, state.arrow_right + " Move right");
-  write_at(18, 2, "N Next cards");
-  write_at(16, 15, " F Foundations");
-  write_at(17, 15, " R Redeal cards");
-  write_at(18, 15, " Q Quit");
-  write_at(16, 30, " Arrow to:");
-  write_at(17, 30, " " + state.arrow_up + " Top");
-  write_at(18, 30, " " + state.arrow_down + " Bottom");
+  for (const Item& item : kLegend) {
+    write_at(item.row, item.column, shell::legend_text(shell.state(), item));
+  }
+}
+
+std::vector<shell::PlaceRect> DuchessGame::places(const shell::Shell&) const {
+  return places_of(table_);
+}
+
+std::vector<shell::PlaceRect> DuchessGame::places_of(const DuchessTable& table) const {
+  std::vector<shell::PlaceRect> out;
+  const auto card_at = [](Integer x, Integer y) {
+    return shell::Rect{x, y, x + kCardRight, y + kCardBottom};
+  };
+  for (int f = 1; f <= kFoundations; ++f) {
+    out.push_back({{shell::PlaceKind::Foundation, static_cast<std::int16_t>(f)},
+                   card_at(slot_x_[f], foundation_y_)});
+  }
+  for (Integer p = kFirstPile; p <= kLastPile; ++p) {
+    out.push_back({tableau_place(p), card_at(slot_x_[p], tableau_y_)});
+  }
+  const Integer size = table.reserve_size;
+  if (scavenging(table)) {
+    // Each spread card shows up to where the next one covers it.
+    for (Integer k = 1; k <= size; ++k) {
+      shell::Rect rect = card_at(spread_x_[k], spread_y_);
+      rect.right =
+          k < size ? spread_x_[k + 1] - 1 : std::min(rect.right, shell::kGraphicsScreen.right);
+      out.push_back({{shell::PlaceKind::Reserve, static_cast<std::int16_t>(k)}, rect});
+    }
+  } else if (size > 0) {
+    out.push_back({{shell::PlaceKind::Reserve, 1}, card_at(slot_x_[kReserveSlot], tableau_y_)});
+  }
+  return out;
+}
+
+std::vector<shell::Button> DuchessGame::buttons(const shell::Shell&) const {
+  return shell::legend_buttons(kLegend);
+}
+
+std::string DuchessGame::table_key() const {
+  std::string key;
+  DuchessRules::state_key(table_, key);
+  return key;
 }
 
 void DuchessGame::draw_empty_foundations(const shell::Shell& shell) const {

@@ -2,7 +2,10 @@
 #pragma once
 
 #include <array>
+#include <string>
+#include <vector>
 
+#include "duchess_plays.h"
 #include "duchess_rules.h"
 #include "game.h"
 #include "shell.h"
@@ -17,6 +20,15 @@ class DuchessGame : public shell::Game {
   bool won() const override;
   shell::KeyResult play_key(shell::Shell& shell, const Text& key) override;
   shell::MessageLines message(Integer code) const override;
+  std::vector<shell::PlaceRect> places(const shell::Shell& shell) const override;
+  std::vector<shell::Button> buttons(const shell::Shell& shell) const override;
+  void plays(std::vector<shell::Play>& out) const override { DuchessRules::plays(table_, out); }
+  shell::Keys keys_for(shell::Place from, shell::Place to) const override {
+    return DuchessRules::keys_for(table_, from, to);
+  }
+  std::string table_key() const override;
+  // The places as the layout draws them for `table`.
+  std::vector<shell::PlaceRect> places_of(const DuchessTable& table) const;
 
  private:
   void draw_layout(const shell::Shell& shell) const;

@@ -20,30 +20,19 @@ constexpr int kHeldRow = 16, kHeldColumn = 18;
 constexpr char kNoCardsHeld[] = "no cards.            ";
 constexpr int kCountRow = 13;
 
-// The key legend, item by item: each row is written at once from column 2, its items at their
-// columns. An item shows its key (an arrow of the start-up, or the letter its label starts
-// with), then what the key does; a click on it types the key.
+// The key legend: each row is written at once from column 2, its items at their columns.
 constexpr int kLegendColumn = 2;
 constexpr std::array<int, 2> kLegendRows = {19, 20};
-struct LegendItem {
-  int row, column;
-  Text shell::ShellState::*arrow;  // nullptr: the label starts with its letter
-  std::string_view label;
-  std::string_view keys;
-};
-constexpr std::array<LegendItem, 6> kLegend = {{
-    {19, 2, &shell::ShellState::arrow_left, " Move left", shell::kLeftKey},
-    {19, 15, &shell::ShellState::arrow_up, " Pick up", shell::kUpKey},
-    {19, 26, nullptr, "Q Quit", kQuitKey},
-    {20, 2, &shell::ShellState::arrow_right, " Move right", shell::kRightKey},
-    {20, 15, &shell::ShellState::arrow_down, " Put down", shell::kDownKey},
-    {20, 26, nullptr, "F Foundations", kFoundationKey},
+using Item = shell::LegendItem;
+using shell::ShellState;
+constexpr std::array<Item, 6> kLegend = {{
+    {19, 2, "", &ShellState::arrow_left, " Move left", shell::kLeftKey},
+    {19, 15, "", &ShellState::arrow_up, " Pick up", shell::kUpKey},
+    {19, 26, "", nullptr, "Q Quit", kQuitKey},
+    {20, 2, "", &ShellState::arrow_right, " Move right", shell::kRightKey},
+    {20, 15, "", &ShellState::arrow_down, " Put down", shell::kDownKey},
+    {20, 26, "", nullptr, "F Foundations", kFoundationKey},
 }};
-
-Text legend_text(const shell::ShellState& state, const LegendItem& item) {
-  Text text = item.arrow == nullptr ? Text() : state.*item.arrow;
-  return text += item.label;
-}
 
 void write_at(int row, int column, const Text& text) {
   platform::locate(row, column);
@@ -82,10 +71,10 @@ void FrogGame::draw_layout(const shell::Shell& shell) const {
   write_at(kHeldRow, kHeldColumn, "no card.");
   for (const int row : kLegendRows) {
     Text line;
-    for (const LegendItem& item : kLegend) {
+    for (const Item& item : kLegend) {
       if (item.row != row) continue;
       line.resize(static_cast<std::size_t>(item.column - kLegendColumn), ' ');
-      line += legend_text(shell.state(), item);
+      line += shell::legend_text(shell.state(), item);
     }
     write_at(row, kLegendColumn, line);
   }
@@ -104,13 +93,7 @@ std::vector<shell::PlaceRect> FrogGame::places(const shell::Shell&) const {
 }
 
 std::vector<shell::Button> FrogGame::buttons(const shell::Shell&) const {
-  std::vector<shell::Button> out;
-  for (const LegendItem& item : kLegend) {
-    // An arrow's text is one character.
-    const int cells = (item.arrow == nullptr ? 0 : 1) + static_cast<int>(item.label.size());
-    out.push_back({shell::cell_rect(item.row, item.column, cells), shell::Keys(item.keys)});
-  }
-  return out;
+  return shell::legend_buttons(kLegend);
 }
 
 std::string FrogGame::table_key() const {

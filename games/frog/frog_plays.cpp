@@ -4,25 +4,14 @@
 namespace frog {
 namespace {
 
+using shell::card_byte;
 using shell::Keys;
 using shell::Place;
 using shell::PlaceKind;
 using shell::Play;
 
 using shell::kDownKey;
-using shell::kLeftKey;
-using shell::kRightKey;
 using shell::kUpKey;
-
-// The pointer moves from pile `from` to pile `to` the shorter way round the row.
-void walk(Integer from, Integer to, Keys& keys) {
-  const int right = (to - from + kPiles) % kPiles;
-  if (right <= kPiles - right) {
-    for (int i = 0; i < right; ++i) keys += kRightKey;
-  } else {
-    for (int i = 0; i < kPiles - right; ++i) keys += kLeftKey;
-  }
-}
 
 // Where the keys so far have left the pointer and whether they have put the held card back.
 struct Walker {
@@ -31,7 +20,7 @@ struct Walker {
   Keys keys;
 
   void to(Integer pile) {
-    walk(at, pile, keys);
+    shell::walk_round(at, pile, 1, kPiles, keys);
     at = pile;
   }
   void put_back() {
@@ -49,11 +38,6 @@ Walker walker(const FrogTable& table) {
 Integer top_card(const FrogTable& table, Integer pile) {
   if (pile == kHand && table.holding == 1) return table.held_card;
   return table.pile_count[pile] == 0 ? 0 : table.pile[pile][table.pile_count[pile]];
-}
-
-// A card as one byte from 1 to 52; 0 stays free to end a pile.
-char card_byte(Integer card) {
-  return static_cast<char>(13 * (suit_of(card) - 1) + rank_of(card));
 }
 
 }  // namespace
