@@ -27,9 +27,10 @@ Integer suit_of(Integer card);
 Integer rank_of(Integer card);
 
 // A card as one byte from 1 to 52 (suit by suit, ace to king), for the compact state keys of the
-// plays; 0 stays free to end a pile.
-inline char card_byte(Integer card) {
-  return static_cast<char>(13 * (suit_of(card) - 1) + rank_of(card));
+// plays; 0 stays free to end a pile. A card number is 100 x suit + rank, as WHATCARD splits it;
+// the split is done here without the call because state keys are made millions of times.
+constexpr char card_byte(Integer card) {
+  return static_cast<char>(13 * (card / 100 - 1) + card % 100);
 }
 
 }  // namespace shell
