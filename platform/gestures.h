@@ -1,6 +1,5 @@
-// Gestures of the pointer in words, as the key script, the event log and the window's carried
-// keyboard queue write them ("click 120 80", "drag 10 20 200 150"), and the keys a gesture's
-// translation is made of.
+// Gestures of the pointer in words, as the key script and the event log write them
+// ("click 120 80", "drag 10 20 200 150"), and the keys a gesture's translation is made of.
 #pragma once
 
 #include <optional>

@@ -6,7 +6,10 @@
 # machine's for the same keys, and the window must show it exactly as laid out for its real
 # size. Also: F11 twice, a window made too small, keys typed ahead across a program change,
 # more keys than the keyboard queue holds, a close right after the key that starts a game, and
-# the signals that end a program. Usage: window-chain-test.sh BUILD_DIR
+# the signals that end a program. The X pointer clicks, double-clicks, right-clicks and drags on
+# a game's table, in the window as it opened, in full screen and after a resize, and clicks in
+# the border: the window must log each gesture at the screen pixel the headless script names,
+# and none for the border. Usage: window-chain-test.sh BUILD_DIR
 #
 # It waits for what the window does (events, snapshots, windows appearing), never for a fixed
 # time; a program slowed down is stopped with SIGSTOP where keys must be typed ahead of it.
@@ -96,6 +99,55 @@ check_window() {
     "$tool" check "$window" "$work/window/shot$1" || fail "the window shows shot$1 wrongly"
 }
 
+# ---- The pointer ----------------------------------------------------------------------------
+# window_pixel X Y WIDTH HEIGHT: the pixel of the window (from its top left corner) whose middle
+# shows pixel (X, Y) of a WIDTH x HEIGHT screen as the window lays it out at its real size: the
+# largest 4:3 face centred in the window, the picture inside a margin of 1/32 of the face.
+window_pixel() {
+  local size
+  size=$("$tool" size "$window")
+  awk -v x="$1" -v y="$2" -v sw="$3" -v sh="$4" -v size="$size" 'BEGIN {
+    split(size, s, " "); w = s[1]; h = s[2]
+    if (w * 3 > h * 4) { fh = h; fw = int(h * 4 / 3) } else { fw = w; fh = int(w * 3 / 4) }
+    px = int((w - fw) / 2) + int(fw / 32); pw = fw - 2 * int(fw / 32)
+    py = int((h - fh) / 2) + int(fh / 32); ph = fh - 2 * int(fh / 32)
+    printf "%d %d\n", px + int((2 * x + 1) * pw / (2 * sw)), py + int((2 * y + 1) * ph / (2 * sh))
+  }'
+}
+gestures_in() { grep -E '^(click|dclick|rclick|drag) ' "$1/events.log" || true; }
+gesture_logged() { grep -q "^$1 " "$work/window/events.log"; }
+
+# gesture KIND X Y [X2 Y2]: the X pointer makes the gesture on the window at the pixels that show
+# the graphics screen's (X, Y) (and (X2, Y2) for a drag); the headless script gets the same item.
+# A double-click comes as a click, then the double-click. Waits until the program has read it.
+gesture() {
+  local kind=$1 x=$2 y=$3 wx wy tx ty
+  read -r wx wy < <(window_pixel "$x" "$y" 320 200)
+  focus
+  case $kind in
+    click) xdotool mousemove --window "$window" "$wx" "$wy" click 1 ;;
+    dclick) xdotool mousemove --window "$window" "$wx" "$wy" click --repeat 2 --delay 60 1 ;;
+    rclick) xdotool mousemove --window "$window" "$wx" "$wy" click 3 ;;
+    drag)
+      read -r tx ty < <(window_pixel "$4" "$5" 320 200)
+      xdotool mousemove --window "$window" "$wx" "$wy" mousedown 1 \
+        mousemove --window "$window" $(((wx + tx) / 2)) $(((wy + ty) / 2)) \
+        mousemove --window "$window" "$tx" "$ty" mouseup 1
+      ;;
+  esac
+  local item="$kind $x $y${4:+ $4 $5}"
+  [ "$kind" = dclick ] && headless_keys+="<click $x $y>"
+  headless_keys+="<$item>"
+  wait_until gesture_logged "$item" || fail "the window did not log the gesture $item"
+}
+
+# A click in the letterbox bars or the border's margin: no gesture at all. (That none was made
+# shows at the end, where the window's gestures must be the headless script's.)
+border_click() {
+  focus
+  xdotool mousemove --window "$window" "$1" "$2" click 1
+}
+
 # ---- The chain ------------------------------------------------------------------------------
 (cd "$game" && exec env CARDKIT_OUT="$work/window" CARDKIT_RANDOM="$work/random.txt" \
   ./CARDHALL.EXE >"$work/chain.stdout" 2>"$work/chain.stderr") &
@@ -124,11 +176,32 @@ EOF
 # always whole, laid out for the size the window really has.
 stop b b handover
 stop n n
+# The pointer in the window as it opened (1280 x 960: a margin of 40 x 30 pixels).
+border_click 5 5
+border_click 1275 500
+gesture click 300 190
+gesture rclick 310 190
+gesture dclick 300 195
+gesture drag 5 190 315 190
+stop "" ""
 screen_size=$(xdotool getdisplaygeometry)
 stop F11 ""
 window_size_is "$screen_size" || fail "F11 did not cover the screen"
+# In full screen the 4:3 face leaves bars left and right.
+border_click 10 500
+gesture click 2 2
+gesture drag 317 197 160 100
+stop "" ""
 stop F11 ""
 window_size_is "1280 960" || fail "a second F11 did not restore the window"
+# After a resize to a wide window: bars again, and a smaller picture.
+xdotool windowsize "$window" 1000 600
+wait_until window_size_is "1000 600" || fail "the window was not made 1000 x 600"
+stop "" ""
+border_click 50 300
+gesture click 319 199
+gesture rclick 0 0
+stop "" ""
 xdotool windowsize "$window" 200 150
 wait_until window_size_is "320 240" || fail "the window stayed smaller than 320 x 240"
 stop "" ""
@@ -188,6 +261,9 @@ for n in $(seq "$shots") end; do
 done
 [ "$(grep -c '^start ' "$work/window/events.log")" = "$(grep -c '^start ' "$work/headless/events.log")" ] ||
   fail "the window and the headless machine ran different chains"
+cmp -s <(gestures_in "$work/window") <(gestures_in "$work/headless") ||
+  fail "the window's gestures (a click in the border among them?) differ from the headless ones"
+[ "$(gestures_in "$work/window" | wc -l)" = 9 ] || fail "the window did not log its nine gestures"
 echo "window chain: $shots stops, the window and the headless machine agree at each"
 
 # ---- A close right after the key that starts a game ends the chain -------------------------

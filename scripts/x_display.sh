@@ -3,25 +3,29 @@
 
 # start_xvfb SCREEN: starts Xvfb with one screen of SCREEN (WIDTHxHEIGHTxDEPTH) on a display
 # number that no other server holds, and waits until it takes connections. Sets `display` and
-# `xvfb_pid`; fails when no server came up within 10 s.
+# `xvfb_pid`; fails when no server came up within 10 s. Xvfb chooses the number itself, by its
+# lock files, and says which once it is ready: two scripts starting at the same moment (other
+# test runs on the same machine) never end up on one server. It never resets: by default a
+# server starts itself afresh when its last client goes, as a program's window does when it
+# replaces itself, and the next program's connection, coming meanwhile, would be refused (the
+# more likely the busier the machine).
 start_xvfb() {
-  local n tries
+  local ready tries
   display=
-  for tries in $(seq 20); do
-    n=$((200 + RANDOM % 300))
-    if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then
-      display=:$n
-      break
-    fi
-  done
-  [ -n "$display" ] || { echo "no free X display number" >&2; return 1; }
-  Xvfb "$display" -screen 0 "$1" -nolisten tcp >/dev/null 2>&1 &
+  ready=$(mktemp)
+  Xvfb -displayfd 3 -noreset -screen 0 "$1" -nolisten tcp 3>"$ready" >/dev/null 2>&1 &
   xvfb_pid=$!
   for tries in $(seq 100); do
-    [ -e "/tmp/.X11-unix/X$n" ] && return 0
+    if grep -q '^[0-9][0-9]*$' "$ready"; then
+      display=:$(cat "$ready")
+      rm -f "$ready"
+      return 0
+    fi
+    kill -0 "$xvfb_pid" 2>/dev/null || break
     sleep 0.1
   done
-  echo "Xvfb did not start on $display" >&2
+  rm -f "$ready"
+  echo "Xvfb did not start" >&2
   return 1
 }
 

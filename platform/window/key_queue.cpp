@@ -3,8 +3,6 @@
 
 #include <charconv>
 
-#include "../gestures.h"
-
 namespace platform {
 namespace {
 
@@ -52,11 +50,9 @@ std::string KeyQueue::carried() const {
   static constexpr char kHex[] = "0123456789abcdef";
   std::string text;
   for (const Entry& entry : entries_) {
+    // A gesture was aimed at the picture it was made on; the next program shows another.
+    if (entry.key.gesture) continue;
     if (!text.empty()) text += ',';
-    if (entry.key.gesture) {
-      text += gesture_words(*entry.key.gesture);
-      continue;
-    }
     if (entry.snapshot || entry.key.request != HostRequest::None) {
       text += entry.snapshot                           ? kSnapshotEntry
               : entry.key.request == HostRequest::Undo ? kUndoEntry
@@ -83,8 +79,6 @@ KeyQueue KeyQueue::from_carried(std::string_view text) {
       Key request;
       request.request = entry == kUndoEntry ? HostRequest::Undo : HostRequest::Redo;
       queue.push_key(request);
-    } else if (std::optional<Gesture> gesture = parse_gesture_words(entry)) {
-      queue.push_key(Key{.gesture = gesture});
     } else if (const std::optional<Key> key = read_key_entry(entry)) {
       queue.push_key(*key);
     }

@@ -34,8 +34,9 @@ class KeyQueue {
   std::optional<Entry> pop();
   bool empty() const { return entries_.empty(); }
 
-  // What is queued, for the environment of the next program: "6200,0048,snap,undo,click 12 34"
-  // (character and scan code in hex, a snapshot request, a request to the host, or a gesture).
+  // What is queued, for the environment of the next program: "6200,0048,snap,undo" (character
+  // and scan code in hex, a snapshot request, or a request to the host). Gestures are left
+  // out: each was aimed at the picture it was made on, and the next program shows another.
   std::string carried() const;
   // The queue handed over in `text`; entries that do not read are left out.
   static KeyQueue from_carried(std::string_view text);

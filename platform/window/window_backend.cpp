@@ -27,6 +27,8 @@
 #include "local_clock.h"
 #include "picture_change.h"
 #include "platform.h"
+#include "pointer_cursor.h"
+#include "pointer_gestures.h"
 #include "quiet_stderr.h"
 #include "sharp_scale.h"
 #include "tone_player.h"
@@ -147,6 +149,7 @@ class WindowBackend final : public Backend {
   }
   ~WindowBackend() override {
     tones_.reset();
+    cursor_.reset();  // before SDL_Quit, which frees every cursor left
     if (staging_ != nullptr) SDL_FreeSurface(staging_);
     SDL_DestroyWindow(window_);
     SDL_Quit();
@@ -157,6 +160,7 @@ class WindowBackend final : public Backend {
     if (!first_frame_file_.empty() && presented_once_) mark_first_frame();
     if (keys_.empty()) pump(poll_wait_ms());
     drawn_since_poll_ = false;
+    shape_pointer();
     while (std::optional<KeyQueue::Entry> entry = keys_.pop()) {
       if (entry->snapshot) {
         take_requested_snapshot();
@@ -370,7 +374,22 @@ class WindowBackend final : public Backend {
       case SDL_TEXTINPUT:
         for (const Key& key : keys_for_text(event.text.text)) queue_key(key);
         break;
+      case SDL_MOUSEBUTTONDOWN:
+        gestures_.press(button_of(event.button.button), point_of(event.button.x, event.button.y),
+                        event.button.clicks);
+        break;
+      case SDL_MOUSEBUTTONUP:
+        if (std::optional<Gesture> gesture = gestures_.release(
+                button_of(event.button.button), point_of(event.button.x, event.button.y))) {
+          queue_key(Key{.gesture = gesture});
+        }
+        break;
+      case SDL_MOUSEMOTION:
+        pointer_at_ = SDL_Point{event.motion.x, event.motion.y};
+        pointer_moved_ = true;
+        break;
       case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_LEAVE) pointer_at_.reset();
         if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) hold_real_size();
         if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
             event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
@@ -380,6 +399,37 @@ class WindowBackend final : public Backend {
       default:
         break;
     }
+  }
+
+  static GestureRecognizer::Button button_of(Uint8 button) {
+    if (button == SDL_BUTTON_LEFT) return GestureRecognizer::Button::Left;
+    if (button == SDL_BUTTON_RIGHT) return GestureRecognizer::Button::Right;
+    return GestureRecognizer::Button::Other;
+  }
+
+  // The pixel of the emulated screen under a point of the window, as the window shows it now:
+  // the picture last presented, laid out for the surface it was drawn on. Nothing before the
+  // first picture, and nothing in the letterbox bars and the border's margin.
+  std::optional<ScreenPoint> point_of(int x, int y) const {
+    if (!presented_once_) return std::nullopt;
+    const bool graphics = presented_->mode == Mode::Graphics;
+    return screen_point(x, y, drawn_width_, drawn_height_,
+                        graphics ? kGraphicsWidth : kTextPixelWidth,
+                        graphics ? kGraphicsHeight : kTextPixelHeight);
+  }
+
+  // The hand over a place where the program says a click does something, else the arrow. Asked
+  // only here, as the program waits for a key (so it asks a program at rest), and only when the
+  // pointer moved or the picture changed: a still pointer costs nothing.
+  void shape_pointer() {
+    const PointerTakes takes = Machine::get().pointer_takes;
+    if (takes == nullptr || (!pointer_moved_ && presents_ == shaped_at_present_)) return;
+    pointer_moved_ = false;
+    shaped_at_present_ = presents_;
+    const std::optional<ScreenPoint> point =
+        pointer_at_ ? point_of(pointer_at_->x, pointer_at_->y) : std::nullopt;
+    if (!cursor_) cursor_ = std::make_unique<PointerCursor>();
+    cursor_->show_hand(point && takes(point->x, point->y));
   }
 
   void release_held_key() {
@@ -498,6 +548,7 @@ class WindowBackend final : public Backend {
     }
     *presented_ = *shown_;
     presented_once_ = true;
+    ++presents_;
     drawn_surface_ = surface;
     drawn_width_ = surface->w;
     drawn_height_ = surface->h;
@@ -540,7 +591,13 @@ class WindowBackend final : public Backend {
   std::unique_ptr<TonePlayer> tones_;
   KeyQueue keys_;
   std::optional<Key> held_key_;
-  RgbPicture picture_;  // the picture the program last showed
+  GestureRecognizer gestures_;
+  std::unique_ptr<PointerCursor> cursor_;  // made once the program says what takes a click
+  std::optional<SDL_Point> pointer_at_;    // where the pointer is over the window, if it is
+  bool pointer_moved_ = false;
+  std::uint64_t presents_ = 0;           // pictures presented so far
+  std::uint64_t shaped_at_present_ = 0;  // ... when the pointer's shape was last chosen
+  RgbPicture picture_;                   // the picture the program last showed
   // The screens of that picture and of the one the window shows: what differs is redrawn.
   std::unique_ptr<Screen> shown_ = std::make_unique<Screen>();
   std::unique_ptr<Screen> presented_ = std::make_unique<Screen>();

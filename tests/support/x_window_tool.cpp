@@ -6,11 +6,14 @@
 //   x_window_tool size WINDOW              print the window's width and height
 //   x_window_tool check WINDOW SNAPSHOT    compare the window with SNAPSHOT.png (and .txt)
 //   x_window_tool grab WINDOW FILE.png     save what the window shows
+//   x_window_tool pointer WINDOW           print the pointer's shape now: its size and a hash
+//                                          of its picture, to tell one shape from another
 //
 // WINDOW is an X window id, decimal or 0x hex (as xdotool prints). Exit status 0 on success,
 // 1 when a check finds a difference, 2 on an error.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/Xfixes.h>
 #include <png.h>
 
 #include <cstdio>
@@ -120,6 +123,17 @@ void write_png(const Image& image, const std::string& file) {
   std::fclose(out);
 }
 
+void print_pointer_shape(Display* display) {
+  XFixesCursorImage* image = XFixesGetCursorImage(display);
+  if (image == nullptr) fail("cannot read the pointer's shape");
+  std::uint64_t hash = 1469598103934665603u;
+  for (int i = 0; i < image->width * image->height; ++i)
+    hash = (hash ^ (image->pixels[i] & 0xFFFFFFFFu)) * 1099511628211u;
+  std::printf("%dx%d %016llx\n", image->width, image->height,
+              static_cast<unsigned long long>(hash));
+  XFree(image);
+}
+
 void close_window(Display* display, Window window) {
   XEvent event{};
   event.xclient.type = ClientMessage;
@@ -134,7 +148,7 @@ void close_window(Display* display, Window window) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 3) fail("usage: x_window_tool close|size|check|grab WINDOW [ARGUMENT]");
+  if (argc < 3) fail("usage: x_window_tool close|size|check|grab|pointer WINDOW [ARGUMENT]");
   const std::string command = argv[1];
   Display* display = XOpenDisplay(nullptr);
   if (display == nullptr) fail("cannot open the display");
@@ -149,6 +163,8 @@ int main(int argc, char** argv) {
     status = check(window_image(display, window), argv[3]);
   } else if (command == "grab" && argc == 4) {
     write_png(window_image(display, window), argv[3]);
+  } else if (command == "pointer") {
+    print_pointer_shape(display);
   } else {
     fail("unknown command " + command);
   }

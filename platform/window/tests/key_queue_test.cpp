@@ -48,20 +48,28 @@ TEST(KeyQueue, HandsItsKeysAndSnapshotRequestsOverInOrder) {
   queue.push_key(Key{.character = 0, .scan_code = 15});  // Shift+Tab
   queue.push_key(Key{.request = HostRequest::Undo});
   queue.push_key(Key{.request = HostRequest::Redo});
-  queue.push_key(
-      Key{.gesture = Gesture{.kind = Gesture::Kind::Drag, .x = 1, .y = 2, .to_x = 3, .to_y = 4}});
-  queue.push_key(
-      Key{.gesture = Gesture{.kind = Gesture::Kind::Click, .x = 5, .y = 6, .to_x = 5, .to_y = 6}});
   const std::string text = queue.carried();
-  EXPECT_EQ(text, "6200,snap,0048,e900,000f,undo,redo,drag 1 2 3 4,click 5 6");
+  EXPECT_EQ(text, "6200,snap,0048,e900,000f,undo,redo");
   KeyQueue next = KeyQueue::from_carried(text);
   EXPECT_EQ(drain(next), drain(queue));
   EXPECT_EQ(KeyQueue().carried(), "");
 }
 
+// A gesture was aimed at the picture it was made on: the next program does not get it.
+TEST(KeyQueue, LeavesGesturesBehind) {
+  const Key drag{.gesture =
+                     Gesture{.kind = Gesture::Kind::Drag, .x = 1, .y = 2, .to_x = 3, .to_y = 4}};
+  KeyQueue queue;
+  queue.push_key(drag);
+  queue.push_key(character('b'));
+  queue.push_key(drag);
+  queue.push_key(character('c'));
+  queue.push_key(drag);
+  EXPECT_EQ(queue.carried(), "6200,6300");
+}
+
 TEST(KeyQueue, TakesOverOnlyWellFormedEntriesAndAtMostFifteenKeys) {
-  KeyQueue odd =
-      KeyQueue::from_carried(",6200,,62,620000,zz00,snapshot,+620,click 1,drag 1 2 3,7900,");
+  KeyQueue odd = KeyQueue::from_carried(",6200,,62,620000,zz00,snapshot,+620,click 1 2,7900,");
   const std::vector<KeyQueue::Entry> kept = drain(odd);
   ASSERT_EQ(kept.size(), 2u);
   EXPECT_EQ(kept[0].key.character, 'b');
