@@ -261,4 +261,18 @@ std::string Key::answer() const {
   return std::string{'\0', static_cast<char>(scan_code)};
 }
 
+std::string key_script_text(std::string_view keys) {
+  std::string text;
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    Key key{static_cast<std::uint8_t>(keys[i])};
+    if (keys[i] == '\0') {
+      // A lone zero byte at the end is no key (as shell::split_keys reads it).
+      if (i + 1 == keys.size()) break;
+      key.scan_code = static_cast<std::uint8_t>(keys[++i]);
+    }
+    text += key_name(key);
+  }
+  return text;
+}
+
 }  // namespace platform

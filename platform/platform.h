@@ -142,9 +142,17 @@ bool write_text_line(std::string_view name, std::string_view line);
 void replace_program(std::string_view name);
 [[noreturn]] void end_program(int status);
 
+// Keys joined in the form read_key gives them (a printable key one byte, an extended key a zero
+// byte and its scan code), written in the key script's syntax ("<right>f"): typed from a script,
+// they are the same keys again.
+std::string key_script_text(std::string_view keys);
+
 // ---- Random numbers -----------------------------------------------------------------------
 
 void seed_random(int seed);
 double random_unit();  // uniform on [0, 1)
+// The first `count` numbers that random_unit gives after seed_random(seed) when no numbers are
+// scripted, worked out without the machine: for tools that deal as the programs do.
+std::vector<double> seeded_units(int seed, std::size_t count);
 
 }  // namespace platform

@@ -49,6 +49,11 @@ bool yes(std::int64_t answer) {
 
 double next_random_value();
 
+// A 32-bit output of the generator as a number in [0, 1).
+double unit_of(std::uint32_t output) {
+  return output / 4294967296.0;
+}
+
 std::string two_digits(int value) {
   char text[8];
   std::snprintf(text, sizeof text, "%02d", value);
@@ -224,6 +229,13 @@ void seed_random(int seed) {
   machine.generator.seed(static_cast<std::uint32_t>(seed));
 }
 
+std::vector<double> seeded_units(int seed, std::size_t count) {
+  std::mt19937 generator(static_cast<std::uint32_t>(seed));
+  std::vector<double> units(count);
+  for (double& unit : units) unit = unit_of(generator());
+  return units;
+}
+
 double random_unit() {
   Machine& machine = Machine::get();
   if (machine.journal().replaying()) {
@@ -246,7 +258,7 @@ namespace {
 
 double next_random_value() {
   Machine& machine = Machine::get();
-  if (!machine.random_script) return machine.generator() / 4294967296.0;
+  if (!machine.random_script) return unit_of(machine.generator());
   double value = 0.0;
   switch (machine.random_script->next(value)) {
     case RandomScript::Status::Ok:

@@ -5,8 +5,8 @@
 #   scripts/fuzz.sh [SECONDS] [BUILD_DIR]    (defaults: 5 seconds each, build-fuzz)
 #
 # The harnesses run side by side. New inputs go to BUILD_DIR/corpus/NAME, which later runs go on
-# from; the seeds in platform/fuzz/seeds are only read. A crash, a hang or a failed check leaves
-# its input as BUILD_DIR/artifacts/NAME-crash-* (or -timeout-, -oom-), and the script fails.
+# from; the seeds (platform/fuzz/seeds, tools/solve/fuzz/seeds) are only read. A crash, a hang
+# or a failed check leaves its input as BUILD_DIR/artifacts/NAME-crash-* (or -timeout-, -oom-), and the script fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-5}
@@ -16,14 +16,27 @@ cmake -S . -B "$dir" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebI
   -DCARDHALL_FUZZ=ON -DCARDHALL_WERROR=OFF -DCARDHALL_TESTS=OFF -DCARDHALL_WINDOW=OFF >/dev/null
 cmake --build "$dir" -j"$(nproc)" --target fuzzers
 
-names=(text_items glyphs key_script settings text_writer journal)
+names=(text_items glyphs key_script settings text_writer journal deck_reader)
+# Where a harness and its seeds are: the platform's by default.
+harness() {
+  case $1 in
+    deck_reader) echo "$dir/tools/solve/$1_fuzz" ;;
+    *) echo "$dir/platform/fuzz/$1_fuzz" ;;
+  esac
+}
+seeds() {
+  case $1 in
+    deck_reader) echo "tools/solve/fuzz/seeds/$1" ;;
+    *) echo "platform/fuzz/seeds/$1" ;;
+  esac
+}
 mkdir -p "$dir/artifacts"
 pids=()
 for name in "${names[@]}"; do
   mkdir -p "$dir/corpus/$name"
-  "$dir/platform/fuzz/${name}_fuzz" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=1024 \
+  "$(harness "$name")" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=1024 \
     -print_final_stats=1 -artifact_prefix="$dir/artifacts/$name-" \
-    "$dir/corpus/$name" "platform/fuzz/seeds/$name" >"$dir/artifacts/$name.log" 2>&1 &
+    "$dir/corpus/$name" "$(seeds "$name")" >"$dir/artifacts/$name.log" 2>&1 &
   pids+=($!)
 done
 failed=0

@@ -210,6 +210,19 @@ case $case_name in
     [ "$(cat "$player_dir")" = keep ] || fail "the file was changed"
     (unset HOME; run "$root" "x"; expect_status 1; expect_one_error_about "HOME")
     ;;
+  solve)
+    # The solver runs from the installed game directory and needs no game directory of the
+    # player's.
+    run "$root" "" solve frog --seed 1 --budget 5000
+    expect_status 0
+    [ "$(wc -l <"$work/stdout")" -eq 1 ] && grep -q "^winnable [0-9]* [0-9]* <" "$work/stdout" ||
+      fail "cardhall solve frog --seed 1: $(cat "$work/stdout")"
+    expect_one_error_about "cardhall solve frog: 1 deal: 1 winnable"
+    run "$root" "" solve frog --deck "AH 2H"
+    expect_status 2
+    grep -q "^cardhall solve: --deck: 2 cards, not 104" <<<"$errors" || fail "bad deck: $errors"
+    [ ! -e "$player_dir" ] || fail "cardhall solve made the game directory"
+    ;;
   metadata)
     # The menu entry, the AppStream metadata, the icons and the manual page, as installed.
     share=$root/usr/share

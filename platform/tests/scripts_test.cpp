@@ -6,6 +6,7 @@
 #include "headless/key_script.h"
 #include "headless/random_script.h"
 #include "machine.h"
+#include "platform.h"
 
 namespace {
 
@@ -65,6 +66,22 @@ std::vector<std::string> describe(const std::string& script) {
     }
   }
   return out;
+}
+
+TEST(KeyScript, KeysWrittenInItsSyntaxReadBackAsTheSameKeys) {
+  const std::string keys = std::string("f") + '\0' + char(77) + "n<" + '\0' + char(72) + "\r" +
+                           char(27) + '\0' + char(59) + '\0' + char(15) + "\x82" + " " + '\0';
+  const std::string text = platform::key_script_text(keys);
+  EXPECT_EQ(text, "f<right>n<lt><up><enter><esc><f1><scan 15>é ");
+  platform::KeyScript script(text, 0);
+  std::string read;
+  while (const std::optional<ScriptItem> item = script.next()) {
+    if (item->kind == ScriptItem::Kind::Key) read += item->key.answer();
+  }
+  // <scan N> is a window's key that a script cannot type, so it reads back as nothing; a lone
+  // zero byte at the end is no key.
+  EXPECT_EQ(read, std::string("f") + '\0' + char(77) + "n<" + '\0' + char(72) + "\r" + char(27) +
+                      '\0' + char(59) + "\x82" + " ");
 }
 
 TEST(KeyScript, ReadsCharactersNamedKeysSnapshotsAndWaits) {
