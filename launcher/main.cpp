@@ -3,6 +3,7 @@
 #include "cardkit.h"
 #include "game_start.h"
 #include "information_page.h"
+#include "launcher_pointer.h"
 #include "launcher_texts.h"
 #include "monitor_screen.h"
 #include "picklist.h"
@@ -37,6 +38,7 @@ void menu_loop(const Launcher& state) {
 }  // namespace launcher
 
 int main() {
+  launcher::start_pointer();
   const launcher::Launcher state = launcher::start_up();
   for (;;) {
     launcher::text_mode_setup();

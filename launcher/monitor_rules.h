@@ -51,6 +51,9 @@ int heart_ace_colour(std::string_view current_value);
 // "Current - Palette " and the digit.
 std::string current_line(char palette_digit);
 
+// The column of the screen's lines: the current palette, the menu and the notice.
+inline constexpr int kLabelColumn = 9;
+
 // The menu lines below the preview, with their rows; the fourth label and the prompt depend on
 // palette_limit.
 struct MenuLine {

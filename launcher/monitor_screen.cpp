@@ -2,6 +2,8 @@
 // and the write on leaving.
 #include "monitor_screen.h"
 
+#include "answer_screens.h"
+#include "launcher_pointer.h"
 #include "monitor_rules.h"
 #include "preview_cards.h"
 #include "startup_rules.h"
@@ -11,7 +13,6 @@ namespace launcher {
 namespace {
 
 const Text kConfigName(kConfigFile);
-constexpr int kLabelColumn = 9;
 constexpr int kCurrentRow = 8;
 constexpr int kNoticeRow = 18;
 constexpr Integer kNoticeSeconds = 3;
@@ -78,6 +79,7 @@ void monitor_configuration(const Text& palette_limit) {
   const Text& entry_value = entry.entry_value;
   const MonitorPalette* shown = palette_for_word(current_value);
   draw_screen(*shown, palette_limit);
+  show_answers(monitor_answers(palette_limit));
 
   for (;;) {
     const std::string key = wait_for_digit(palette_limit);

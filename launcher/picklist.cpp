@@ -1,6 +1,8 @@
 // PICKLIST: draws the framed menu with its date, title and clock, and answers the keys.
 #include "picklist.h"
 
+#include "answer_screens.h"
+#include "launcher_pointer.h"
 #include "picklist_layout.h"
 #include "text_colours.h"
 
@@ -65,8 +67,9 @@ void PICKLIST(const Text& title, const std::vector<Text>& names, Integer& choice
   draw_frame(layout, shown_names);
   platform::set_text_colours(kYellow, kBlue);
   platform::locate(layout.prompt_row(), layout.list_left);
-  platform::write_text("Highlight Choice, Press Enter");
+  platform::write_text(Text(kPrompt));
 
+  show_answers(picklist_answers(layout));
   int highlighted = 1;
   for (;;) {
     platform::set_text_colours(kLightRed, kMagenta);

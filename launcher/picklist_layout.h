@@ -20,6 +20,9 @@ inline constexpr int kTitleColumn = 13;
 inline constexpr int kClockColumn = 72;
 inline constexpr int kMaxTitleLength = kClockColumn - kTitleColumn;
 
+// Written on the prompt row from list_left.
+inline constexpr std::string_view kPrompt = "Highlight Choice, Press Enter";
+
 inline constexpr std::string_view kHotLetters = "ABCDEMRX";
 inline constexpr std::string_view kAnswerLetters = "AaBbCcDdEeMmRrXx";
 

@@ -14,6 +14,12 @@ namespace platform {
 // What the player asks of the host rather than of the program: take back or put back keys.
 enum class HostRequest : std::uint8_t { None, Undo, Redo };
 
+// What the host tells the player in a notice of its own (never in the emulated screen).
+enum class HostNotice : std::uint8_t {
+  UndoNotPossible,  // the journal to go back to cannot be written now (a full disk)
+  RedoNotPossible,
+};
+
 // One key press: a character (code 1..255) or an extended key (scan code) with code 0; or a
 // request to the host, which the program never sees; or a gesture of the pointer, which the
 // machine turns into the keys the program gives for it when the program reads it.
@@ -48,6 +54,8 @@ class Backend {
   virtual void keep_picture_for_restart() {}
   // A replay has ended at a recorded clock reading: a virtual clock must not go back behind it.
   virtual void clock_at_least(std::int64_t) {}
+  // A notice for the player from the host; a back end without notices ignores it.
+  virtual void host_notice(HostNotice) {}
 };
 
 }  // namespace platform

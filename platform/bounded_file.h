@@ -10,7 +10,10 @@ namespace platform {
 enum class BoundedFileStatus { Ok, Unreadable, TooLong };
 
 // Reads the file at `path` into `text` if it holds at most `longest` bytes; on failure `text`
-// is left empty (and its memory given back).
-BoundedFileStatus read_bounded_file(const char* path, std::size_t longest, std::string& text);
+// is left empty (and its memory given back). It never waits for a writer (a FIFO reads as
+// empty). With `regular_only`, anything but a regular file (a link, a FIFO, a device) is
+// Unreadable and not read at all.
+BoundedFileStatus read_bounded_file(const char* path, std::size_t longest, std::string& text,
+                                    bool regular_only = false);
 
 }  // namespace platform

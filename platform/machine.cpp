@@ -29,7 +29,7 @@ std::string own_file_name() {
 }
 
 void log_exit_at_end() {
-  Machine::get().journal().flush();
+  Machine::get().journal().end();
   Machine::get().flush_log();
 }
 
@@ -129,6 +129,7 @@ void Machine::show_if_changed() {
   if (screen == shown_ && !first_show_) return;
   first_show_ = false;
   shown_ = screen;
+  journal_.write_held();
   backend_->show(screen);
 }
 

@@ -147,6 +147,10 @@ std::string read_key() {
   return answer;
 }
 
+void key_moved_nothing() {
+  Machine::get().journal().key_moved_nothing();
+}
+
 void clear_function_keys() {
   // The keyboard of this machine never expands function keys into texts: nothing to empty.
 }

@@ -47,6 +47,7 @@ Settings Settings::from_environment() {
   settings.home = variable("HOME").value_or("");
   settings.journal_goto = take("CARDKIT_JOURNAL_GOTO");
   settings.journal_redo = take("CARDKIT_JOURNAL_REDO").value_or("");
+  settings.journal_lock = take("CARDKIT_JOURNAL_LOCK");
   return settings;
 }
 
@@ -58,9 +59,13 @@ void hand_on_random_position(std::size_t position) {
   set("CARDKIT_RANDOM_POS", std::to_string(position));
 }
 
-void hand_on_journal(const std::string& how, const std::string& redo) {
+void hand_on_journal(const std::string& how, const std::string& redo, int lock) {
   set("CARDKIT_JOURNAL_GOTO", how);
   set("CARDKIT_JOURNAL_REDO", redo);
+  if (lock >= 0)
+    set("CARDKIT_JOURNAL_LOCK", std::to_string(lock));
+  else
+    unsetenv("CARDKIT_JOURNAL_LOCK");
 }
 
 void hand_on_clock_moment(std::int64_t moment) {

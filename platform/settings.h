@@ -29,6 +29,7 @@ struct Settings {
   // out of the environment, so that no other program sees them.
   std::optional<std::string> journal_goto;  // CARDKIT_JOURNAL_GOTO
   std::string journal_redo;                 // CARDKIT_JOURNAL_REDO
+  std::optional<std::string> journal_lock;  // CARDKIT_JOURNAL_LOCK: the lock's descriptor
 
   static Settings from_environment();
 };
@@ -37,7 +38,8 @@ struct Settings {
 void hand_on_keys_position(std::size_t position);
 void hand_on_random_position(std::size_t position);
 void hand_on_clock_moment(std::int64_t moment);
-// For the program starting itself again: what its journal is to replay, and what redo can do.
-void hand_on_journal(const std::string& how, const std::string& redo);
+// For the program starting itself again: what its journal is to replay, what redo can do, and
+// the descriptor of the lock it holds across the start.
+void hand_on_journal(const std::string& how, const std::string& redo, int lock);
 
 }  // namespace platform

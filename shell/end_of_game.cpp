@@ -1,10 +1,18 @@
 // The end-of-game menu with the win message, leaving for the launcher, and timed messages.
+#include <array>
+#include <cctype>
+
 #include "shell.h"
 
 namespace shell {
 namespace {
 
 constexpr char kLauncherFile[] = "CARDHALL.EXE";
+
+// The menu's lines from the window's third row; each line's first letter is its key, typed in
+// lower case as the answers are read either way.
+constexpr std::array<std::string_view, 4> kMenuLines = {"S Again/same cards", "N Again/new cards",
+                                                        "Q Return to menu", "R Return to game"};
 
 }  // namespace
 
@@ -34,10 +42,15 @@ MenuChoice Shell::quit() {
 
 MenuChoice Shell::menu() {
   const int column = state_.window_left + 3;
-  write_in_window(state_.window_top + 2, column, "S Again/same cards");
-  write_in_window(state_.window_top + 3, column, "N Again/new cards");
-  write_in_window(state_.window_top + 4, column, "Q Return to menu");
-  write_in_window(state_.window_top + 5, column, "R Return to game");
+  AnswerScreen lines;
+  for (int line = 0; line < static_cast<int>(kMenuLines.size()); ++line) {
+    const int row = state_.window_top + 2 + line;
+    const Text text(kMenuLines[static_cast<std::size_t>(line)]);
+    write_in_window(row, column, text);
+    lines.buttons.push_back(
+        {text_rect(row, column, text), Text(1, static_cast<char>(std::tolower(text[0])))});
+  }
+  pointer_.show_answers(std::move(lines));
   for (;;) {
     Text answer;
     GETANS(answer);

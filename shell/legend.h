@@ -1,6 +1,6 @@
-// Where a game's table lies on the graphics screen, for the mouse: the screen's pixels, its
-// character cells, and the key legend item by item (what the drawing writes, and the button over
-// each item that types its key).
+// Where a game's table lies on the screens, for the mouse: the screen's pixels, its character
+// cells (8 x 8 pixels on the graphics screen, 8 x 16 on the text screen), and the key legend item
+// by item (what the drawing writes, and the button over each item that types its key).
 #pragma once
 
 #include <string_view>
@@ -13,12 +13,18 @@ namespace shell {
 // The graphics screen's pixels (320 x 200): a place drawn past its edge is cut off there.
 inline constexpr Rect kGraphicsScreen{0, 0, 319, 199};
 inline constexpr int kCellPixels = 8;
+inline constexpr int kTextCellHeight = 2 * kCellPixels;
 
 // The pixels of `length` character cells of the graphics screen from (row, column), both counted
 // from 1.
 constexpr Rect cell_rect(int row, int column, int length) {
   return {kCellPixels * (column - 1), kCellPixels * (row - 1),
           kCellPixels * (column - 1 + length) - 1, kCellPixels * row - 1};
+}
+// The same on the text screen.
+constexpr Rect text_cell_rect(int row, int column, int length) {
+  return {kCellPixels * (column - 1), kTextCellHeight * (row - 1),
+          kCellPixels * (column - 1 + length) - 1, kTextCellHeight * row - 1};
 }
 
 // One item of the legend, written from (row, column): `lead`, then the key (an arrow's text from

@@ -18,8 +18,14 @@ MenuChoice Shell::play() {
       }
     }
     Text key;
+    pointer_.show_table();
     GETANS(key);
+    const std::string table_before = game_.table_key();
     const KeyResult result = game_.play_key(*this, key);
+    // Undo goes by the move: a key that left the cards as they were goes with the next one that
+    // moves them. A game that does not tell its table (an empty key) is undone key by key.
+    if (!table_before.empty() && game_.table_key() == table_before) platform::key_moved_nothing();
+    if (result.next != Next::KeyWait) pointer_.end_selection();
     if (result.refusal != 0) {
       show_message(result.refusal);
       game_.after_message(*this);

@@ -1,6 +1,8 @@
 // The shell's drawing services for the games, and the flow from start-up to deal after deal.
 #include "shell.h"
 
+#include "legend.h"
+
 namespace shell {
 
 Shell::Shell(const GameValues& values, Game& game) : values_(values), game_(game) {}
@@ -39,8 +41,30 @@ void Shell::write_in_window(int row, int column, const Text& text) const {
   platform::write_line(text);
 }
 
+Rect Shell::text_rect(int row, int column, const Text& text) {
+  return cell_rect(row, column, static_cast<int>(text.size()));
+}
+
+Shell* Shell::running_ = nullptr;
+
+void Shell::start_pointer() {
+  running_ = this;
+  platform::set_gesture_keys(&Shell::gesture_keys);
+  platform::set_pointer_takes(&Shell::pointer_takes);
+}
+
+Keys Shell::gesture_keys(const platform::Gesture& gesture) {
+  if (running_ == nullptr) return {};
+  return running_->pointer_.keys(gesture, running_->game_, *running_);
+}
+
+bool Shell::pointer_takes(int x, int y) {
+  return running_ != nullptr && running_->pointer_.takes(x, y, running_->game_, *running_);
+}
+
 int run_game(const GameValues& values, Game& game) {
   Shell shell(values, game);
+  shell.start_pointer();
   shell.start_up();
   shell.instructions();
   MenuChoice choice = MenuChoice::NewCards;

@@ -7,6 +7,7 @@
 #include "cardkit.h"
 #include "deck.h"
 #include "game.h"
+#include "pointer.h"
 
 namespace shell {
 
@@ -49,6 +50,12 @@ class Shell {
  private:
   friend int run_game(const GameValues& values, Game& game);
 
+  // The pointer's translator for the platform: the gestures of the one running shell.
+  void start_pointer();
+  static Keys gesture_keys(const platform::Gesture& gesture);
+  static bool pointer_takes(int x, int y);
+  static Shell* running_;
+
   // The play loop of every game, from the refresh after the deal to the menu's new or same cards.
   MenuChoice play();
   void open_window();
@@ -69,10 +76,13 @@ class Shell {
   [[noreturn]] void report_missing(const Text& shown_name);
   void require_data_file(const Text& name, const Text& shown_name);
   void write_in_window(int row, int column, const Text& text) const;
+  // The cells of a text written with write_in_window, for a click on it.
+  static Rect text_rect(int row, int column, const Text& text);
 
   const GameValues& values_;
   Game& game_;
   ShellState state_;
+  Pointer pointer_;
 };
 
 }  // namespace shell

@@ -1,4 +1,5 @@
 // The start-up every game program shares, and the instructions prompt that follows it.
+#include <array>
 #include <string>
 
 #include "message_window.h"
@@ -23,6 +24,8 @@ static_assert(kCreditLine.size() <= 31, "the credit line must fit row 2 from col
 
 // Where the down-arrow character is written to be captured as the cursor image.
 constexpr int kCaptureRow = 1, kCaptureColumn = 39;
+
+constexpr std::array<std::string_view, 2> kQuestionLines = {"Do you want", "instructions? "};
 
 // Programs end with this status after reporting a missing file.
 constexpr int kMissingFileStatus = 1;
@@ -91,8 +94,15 @@ void Shell::start_up() {
 
 void Shell::instructions() {
   open_window();
-  write_in_window(state_.window_top + 3, state_.window_left + 3, "Do you want");
-  write_in_window(state_.window_top + 4, state_.window_left + 3, "instructions? ");
+  // A click on the question is Y; anywhere else on the screen it is an answer other than Y.
+  AnswerScreen question{{}, "n"};
+  for (int line = 0; line < static_cast<int>(kQuestionLines.size()); ++line) {
+    const int row = state_.window_top + 3 + line, column = state_.window_left + 3;
+    const Text text(kQuestionLines[static_cast<std::size_t>(line)]);
+    write_in_window(row, column, text);
+    question.buttons.push_back({text_rect(row, column, text), "y"});
+  }
+  pointer_.show_answers(std::move(question));
   Text answer;
   GETANS(answer);
   UPS(answer);
@@ -103,6 +113,8 @@ void Shell::instructions() {
   // The first line does not fit the rest of row 3 and so starts the page at row 4, column 1.
   platform::locate(3, 5);
   for (std::string_view line : values_.instructions) platform::write_line(line);
+  // Any key continues: a click anywhere is Enter.
+  pointer_.show_answers({{}, "\r"});
   GETANS(answer);
   // Saves the page beneath a fresh window, so that closing the next notice shows the page.
   open_window();

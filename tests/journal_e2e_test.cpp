@@ -2,8 +2,15 @@
 // redo among them, resumes after the script's end, and journals that no longer fit.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -11,9 +18,12 @@
 #include <map>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "headless_run.h"
+#include "journal/journal_format.h"
+#include "unprivileged.h"
 
 namespace {
 
@@ -39,6 +49,36 @@ std::vector<fs::path> files_in(const fs::path& directory, const std::string& end
       found.push_back(entry.path());
   }
   return found;
+}
+
+// A journal's lines without their checks.
+std::string plain_lines(const std::string& text) {
+  std::string plain;
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t end = text.find('\n', at);
+    const std::string line = text.substr(at, end - at);
+    plain +=
+        (at == 0 ? line : line.substr(0, line.size() - platform::journal::Seal::kLength)) + "\n";
+    at = end + 1;
+  }
+  return plain;
+}
+
+// Writes a journal of plain lines with their checks, as the program does; the line numbered
+// `unchecked` (from 0) keeps the check of the line that was there, as an edit on the disk would.
+void write_journal(const fs::path& path, const std::string& head, const std::string& lines,
+                   std::size_t unchecked = std::string::npos) {
+  std::string text = head + "\n";
+  platform::journal::Seal(head).add(lines, text);
+  if (unchecked != std::string::npos) {
+    const std::size_t at = platform::journal::line_offset(text, unchecked);
+    const std::size_t end = text.find('\n', at);
+    const std::string original = file_text(path);
+    const std::size_t was = platform::journal::line_offset(original, unchecked);
+    const std::size_t was_end = original.find('\n', was);
+    text.replace(end - 8, 8, original.substr(was_end - 8, 8));
+  }
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
 }
 
 struct Program {
@@ -113,7 +153,7 @@ class Timeline {
         const std::string after = next_snap(i);
         ASSERT_FALSE(after.empty()) << event;
         ASSERT_TRUE(at_.count(to)) << event << ": no snapshot at " << to << " keys";
-        EXPECT_EQ(picture(run_, after), picture(run_, at_[to]))
+        EXPECT_TRUE(picture(run_, after) == picture(run_, at_[to]))
             << event << ": " << after << " is not " << at_[to];
         if (undo) check_taken_back(to, event);
         count_ = to;
@@ -126,16 +166,12 @@ class Timeline {
   int undos = 0, redos = 0;
 
  private:
-  // The key taken back changed the screen; any keys after it that were taken back with it
-  // changed nothing.
+  // What went back changed the screen. (Which keys go together is the business of the programs'
+  // own undo tests: a game goes by the move, the launcher key by visible key.)
   void check_taken_back(int to, const std::string& event) {
-    ASSERT_TRUE(at_.count(to + 1)) << event;
-    EXPECT_NE(picture(run_, at_[to]), picture(run_, at_[to + 1]))
+    ASSERT_TRUE(at_.count(to) && at_.count(count_)) << event;
+    EXPECT_TRUE(picture(run_, at_[to]) != picture(run_, at_[count_]))
         << event << " took back no change";
-    for (int k = to + 1; k < count_; ++k) {
-      EXPECT_EQ(picture(run_, at_[k]), picture(run_, at_[k + 1]))
-          << event << ": key " << k + 1 << " changed the screen but went with the one before";
-    }
   }
 
   std::string next_snap(std::size_t from) const {
@@ -192,6 +228,103 @@ TEST_P(Journal, AScriptsEndKeepsTheJournalAndTheNextRunResumes) {
   EXPECT_EQ(picture(resumed, "end"), picture(whole, "end"));
   // Nothing of the replay itself reaches the log: the start, the resume, then the new key.
   EXPECT_EQ(resumed.events_starting("key ").size(), 1u);
+}
+
+// The screens of a run's line of play as its events go: after event I, the snapshot last taken at
+// each key count (undo and redo set the count to the one they name).
+class LineOfPlay {
+ public:
+  explicit LineOfPlay(const std::vector<std::string>& events) : events_(events) {}
+  // Goes on to just before event `end`.
+  void go_to(std::size_t end) {
+    for (; at_ < end && at_ < events_.size(); ++at_) {
+      const std::string& event = events_[at_];
+      if (event.rfind("key ", 0) == 0) ++count_;
+      if (event.rfind("undo ", 0) == 0 || event.rfind("redo ", 0) == 0)
+        count_ = std::stoi(event.substr(5));
+      if (event.rfind("snap ", 0) == 0) snapshots_[count_] = event.substr(5);
+    }
+  }
+  // ... and on past the next snapshot.
+  void past_next_snapshot() {
+    while (at_ < events_.size() && events_[at_].rfind("snap ", 0) != 0) go_to(at_ + 1);
+    go_to(at_ + 1);
+  }
+  std::string at(int count) const {
+    const auto found = snapshots_.find(count);
+    return found == snapshots_.end() ? std::string() : found->second;
+  }
+
+ private:
+  const std::vector<std::string>& events_;
+  std::size_t at_ = 0;
+  int count_ = 0;
+  std::map<int, std::string> snapshots_;
+};
+
+// How many kills each program takes in the test command; CARDHALL_JOURNAL_KILLS sets more.
+int kills_per_program() {
+  const char* kills = std::getenv("CARDHALL_JOURNAL_KILLS");
+  return kills ? std::atoi(kills) : 6;
+}
+
+// SIGKILL at a random moment of a run of keys, undos and redos, then a start that resumes: the
+// game is never lost (the resume has every key the run had logged) and the resume shows the
+// screen the run showed at its key count, just before the kill or at the step it was taking.
+TEST_P(Journal, AKillAtAnyMomentResumesOnAScreenTheRunShowed) {
+  const Program& program = GetParam();
+  const std::string script = undo_script(program, 3, 30);
+  const std::string clock = "2000-01-01 12:00:00";
+  const auto started = std::chrono::steady_clock::now();
+  const e2e::Run whole =
+      dir_.run(program.file, {.keys = script, .clock = clock, .state = state() + "-whole"});
+  const auto length = std::chrono::duration_cast<std::chrono::microseconds>(
+      std::chrono::steady_clock::now() - started);
+  ASSERT_EQ(whole.status, 0);
+  std::mt19937 random(std::hash<std::string>{}(program.file));
+  int kills = 0, lost = 0, wrong = 0;
+  for (int attempt = 0; attempt < kills_per_program(); ++attempt) {
+    fs::remove_all(state());
+    const std::chrono::microseconds moment(random() % (length.count() + 1));
+    const e2e::Run killed = dir_.run(
+        program.file, {.keys = script, .clock = clock, .state = state(), .kill_after = moment});
+    if (killed.status != 128 + SIGKILL) continue;  // it ended first
+    ++kills;
+    const e2e::Run resumed =
+        dir_.run(program.file, {.keys = "<snap resumed>", .clock = clock, .state = state()});
+    const std::size_t seen = killed.events.size();
+    ASSERT_LE(seen, whole.events.size());
+    ASSERT_TRUE(std::equal(killed.events.begin(), killed.events.end(), whole.events.begin()))
+        << "the run went otherwise than the same keys without a kill";
+    const std::vector<std::string> resumes = resumed.events_starting("resume ");
+    if (resumes.empty()) {
+      // Afresh is right only for a run killed before it took any key.
+      if (!killed.events_starting("key ").empty()) {
+        ++lost;
+        ADD_FAILURE() << "lost after " << seen
+                      << " events: " << testing::PrintToString(resumed.events_starting("error"));
+      }
+      continue;
+    }
+    const int count = std::stoi(resumes[0].substr(7));
+    LineOfPlay line(whole.events);
+    line.go_to(seen);
+    const std::string before = line.at(count);
+    line.past_next_snapshot();
+    const std::string after = line.at(count);
+    const std::string shown = picture(resumed, "resumed");
+    if ((before.empty() || shown != picture(whole, before)) &&
+        (after.empty() || shown != picture(whole, after))) {
+      ++wrong;
+      ADD_FAILURE() << "killed after " << seen << " events, resumed at " << count
+                    << " keys on a screen the run never showed there (" << before << ", " << after
+                    << ")";
+    }
+    EXPECT_TRUE(resumed.events_starting("error").empty())
+        << testing::PrintToString(resumed.events_starting("error"));
+  }
+  std::printf("%s: %d kills, %d games lost, %d wrong tables\n", program.file, kills, lost, wrong);
+  EXPECT_GT(kills, 0) << "no run was killed before its end";
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryProgram, Journal, testing::ValuesIn(kPrograms),
@@ -255,42 +388,59 @@ TEST_F(JournalOfGolf, AJournalThatNoLongerFitsIsSetAsideAndTheProgramStartsAfres
   struct Case {
     const char* what;
     std::string from, to;
+    bool checked_again;  // the checks made anew, as the program would have written them
   };
-  const std::string text = file_text(journal());
+  const std::string text = plain_lines(file_text(journal()));
   const std::size_t seed_at = text.find("\ns ");
   ASSERT_NE(seed_at, std::string::npos);
   const std::string seed_line = text.substr(seed_at + 1, text.find('\n', seed_at + 1) - seed_at);
+  const std::size_t last_key = text.rfind("\nk ") + 1;
+  const std::string last_key_line = text.substr(last_key, text.find('\n', last_key) + 1 - last_key);
+  std::string other_key_line = last_key_line;
+  other_key_line[3] = other_key_line[3] == '4' ? '6' : '4';  // <right> as <left>, a valid key
   const Case cases[] = {
-      {"another seed asked for", seed_line, "s 12345\n"},
-      {"a file test of another file", "x \"GLYPHSET.DAT\"", "x \"GLYPHSET.OLD\""},
-      {"another screen at a key", text.substr(text.rfind("\n", text.rfind("\nk ") + 1) - 8, 8),
-       "00000000"},
+      {"another seed asked for", seed_line, "s 12345\n", true},
+      {"a file test of another file", "x \"GLYPHSET.DAT\"", "x \"GLYPHSET.OLD\"", true},
+      {"another screen at a key", last_key_line,
+       last_key_line.substr(0, last_key_line.size() - 9) + "00000000\n", true},
+      {"a key changed on the disk", last_key_line, other_key_line, false},
   };
   for (const Case& c : cases) {
     std::string edited = text;
-    const std::size_t at =
-        c.from.size() == 8 ? text.find('\n', text.rfind("\nk ") + 1) - 8 : edited.find(c.from);
+    const std::size_t at = edited.find(c.from);
     ASSERT_NE(at, std::string::npos) << c.what;
     edited.replace(at, c.from.size(), c.to);
-    std::ofstream(journal(), std::ios::binary | std::ios::trunc) << edited;
+    const std::string head = edited.substr(0, edited.find('\n'));
+    const std::size_t damaged_line = std::count(text.begin(), text.begin() + at, '\n');
+    write_journal(journal(), head, edited.substr(head.size() + 1),
+                  c.checked_again ? std::string::npos : damaged_line - 1);
 
     const e2e::Run run = golf("<snap afresh>");
-    EXPECT_EQ(run.events_starting("error journal").size(), 2u) << c.what;
+    const std::vector<std::string> errors = run.events_starting("error journal");
+    // A journal the program does not follow is said in two lines, damage in one.
+    EXPECT_EQ(errors.size(), c.checked_again ? 2u : 1u) << c.what;
+    if (!c.checked_again && !errors.empty()) {
+      EXPECT_EQ(errors[0],
+                "error journal set aside: is damaged at entry " + std::to_string(damaged_line))
+          << c.what;
+    }
     EXPECT_TRUE(run.events_starting("resume").empty()) << c.what;
     EXPECT_EQ(files_in(state(), ".stale").size(), 1u) << c.what;
     // Afresh: at the instructions prompt, not on a table the journal would have given.
-    const e2e::Snapshot afresh = run.snapshot("afresh");
     EXPECT_NE(picture(run, "afresh"), picture(fresh, "fresh")) << c.what;
     EXPECT_EQ(run.status, 0) << c.what;
-    std::ofstream(journal(), std::ios::binary | std::ios::trunc) << text;
+    write_journal(journal(), head, text.substr(head.size() + 1));
   }
 }
 
-// Files no journal can be: far too long, endless, not a file at all.
+// Files no journal can be: far too long, endless, not a file at all, or one that would make a
+// start wait for ever. A journal in the state directory must be a regular file there; a journal
+// named for a bug report may be reached through a link.
 struct HostileJournal {
   const char* what;
   std::function<void(const fs::path&)> make;
-  const char* error;  // what is logged of it
+  const char* error;         // what is logged of it in the state directory
+  const char* report_error;  // ... and as a journal to replay
 };
 
 const std::string kLongerThanAJournal = "is longer than 16777216 bytes";
@@ -301,11 +451,14 @@ const HostileJournal kHostileJournals[] = {
        std::ofstream{path};
        fs::resize_file(path, std::uintmax_t{8} << 30);
      },
-     "is longer than 16777216 bytes"},
+     "is longer than 16777216 bytes", "is longer than 16777216 bytes"},
     {"a link to an endless device",
-     [](const fs::path& path) { fs::create_symlink("/dev/zero", path); },
+     [](const fs::path& path) { fs::create_symlink("/dev/zero", path); }, "is not a regular file",
      "is longer than 16777216 bytes"},
-    {"a directory", [](const fs::path& path) { fs::create_directory(path); }, "cannot be read"},
+    {"a directory", [](const fs::path& path) { fs::create_directory(path); },
+     "is not a regular file", "cannot be read"},
+    {"a FIFO that no one writes", [](const fs::path& path) { mkfifo(path.c_str(), 0600); },
+     "is not a regular file", "cannot be read"},
 };
 
 TEST_F(JournalOfGolf, AJournalNoFileCouldHoldIsSetAsideAndTheProgramStartsAfresh) {
@@ -337,9 +490,8 @@ TEST_F(JournalOfGolf, AJournalToReplayThatNoFileCouldHoldIsRefused) {
     fs::remove_all(path);
     hostile.make(path);
     const e2e::Run run = dir_.run("GOLF.EXE", {.keys = "<snap start>", .replay = path.string()});
-    const std::string error = hostile.error == kLongerThanAJournal
-                                  ? "error journal " + kLongerThanAJournal + ": " + path.string()
-                                  : "error journal cannot be read: " + path.string();
+    const std::string error =
+        "error journal " + std::string(hostile.report_error) + ": " + path.string();
     EXPECT_TRUE(run.has_event(error)) << hostile.what;
     // The program runs as it would without a journal to replay.
     EXPECT_EQ(run.status, 0) << hostile.what;
@@ -361,7 +513,7 @@ TEST_F(JournalOfGolf, ALinkAtTheTemporaryFilesOldNameIsNotFollowed) {
   golf("<right>");  // resumes, and writes the journal anew
   EXPECT_EQ(file_text(victim), "not the journal's\n");
   ASSERT_TRUE(fs::is_regular_file(fs::symlink_status(path)));
-  EXPECT_EQ(file_text(path).rfind("cardhall-journal 1 ", 0), 0u);
+  EXPECT_EQ(file_text(path).rfind("cardhall-journal 2 ", 0), 0u);
   // Nothing is left behind but the link: no temporary file of the journal's.
   for (const fs::directory_entry& entry : fs::directory_iterator(state()))
     EXPECT_NE(entry.path().filename().string().front(), '.') << entry.path();
@@ -383,10 +535,11 @@ TEST_F(JournalOfGolf, AJournalReplaysForABugReportWithTheUsualLog) {
 
 TEST_F(JournalOfGolf, ASecondRunAtTheSameTimeGoesWithoutAJournal) {
   golf("n<right>");
-  const std::vector<fs::path> locks = golf_files(".lock");
-  ASSERT_EQ(locks.size(), 1u);
+  EXPECT_TRUE(golf_files(".lock").empty()) << "a run that ended leaves no lock file";
   // This test stands for the first run, still going.
-  const int held = open(locks[0].c_str(), O_RDWR);
+  std::string lock = journal().string();
+  lock.replace(lock.size() - 8, 8, ".lock");
+  const int held = open(lock.c_str(), O_RDWR | O_CREAT, 0600);
   struct flock whole {};
   whole.l_type = F_WRLCK;
   whole.l_whence = SEEK_SET;
@@ -397,6 +550,208 @@ TEST_F(JournalOfGolf, ASecondRunAtTheSameTimeGoesWithoutAJournal) {
       second.has_event("error journal in use by another run of GOLF.EXE in this game directory"));
   EXPECT_TRUE(second.events_starting("resume").empty());
   EXPECT_TRUE(golf("<right>").has_event("resume 2")) << "the first run's journal is untouched";
+}
+
+// A second copy started again and again while the first one undoes and redoes: it never gets
+// the journal while the first one is still going, not even while that one starts itself again.
+TEST_F(JournalOfGolf, ASecondCopyNeverTakesTheJournalAcrossAnUndosRestart) {
+  std::string keys = "n";
+  for (int i = 0; i < 15; ++i) keys += "<right>2<undo><undo><redo>";
+  using Clock = std::chrono::steady_clock;
+  Clock::time_point first_ended;
+  golf("");
+  const std::string lock = journal().string().substr(0, journal().string().size() - 8) + ".lock";
+  fs::remove_all(state());
+  std::atomic<bool> first_done = false;
+  e2e::Run first_run;
+  std::thread first([&] {
+    first_run = golf(keys);
+    first_ended = Clock::now();
+    first_done = true;
+  });
+  // Once the first one holds the lock.
+  for (bool held = false; !held && !first_done;
+       std::this_thread::sleep_for(std::chrono::milliseconds(1))) {
+    const int probe = open(lock.c_str(), O_RDWR);
+    struct flock whole {};
+    whole.l_type = F_WRLCK;
+    whole.l_whence = SEEK_SET;
+    held = probe >= 0 && fcntl(probe, F_GETLK, &whole) == 0 && whole.l_type != F_UNLCK;
+    if (probe >= 0) close(probe);
+  }
+  int tries = 0, refused = 0;
+  std::vector<Clock::time_point> took;  // when a second copy that had the journal ended
+  for (auto started = Clock::now(); Clock::now() - started < std::chrono::seconds(20);) {
+    const e2e::Run second = golf("");
+    ++tries;
+    if (second.has_event("error journal in use by another run of GOLF.EXE in this game directory"))
+      ++refused;
+    else
+      took.push_back(Clock::now());
+    if (!took.empty()) break;  // the first one has ended (or lost its lock)
+  }
+  first.join();
+  EXPECT_GT(refused, 3) << "the second copies did not meet the first one";
+  EXPECT_TRUE(first_run.events_starting("error").empty())
+      << "the first one lost its journal: " << first_run.events_starting("error").front();
+  EXPECT_EQ(first_run.events_starting("undo ").size(), 30u);
+  for (const Clock::time_point ended : took)
+    EXPECT_GT(ended + std::chrono::milliseconds(20), first_ended)
+        << "a second copy had the journal while the first one was still going (" << refused
+        << " of " << tries << " refused)";
+}
+
+// A state directory made hostile before a start, as a tester would: each case prepares it (its
+// files are STATE/PROGRAM-HASH.journal, .lock, .redo), runs a program, and looks at what was
+// logged and what is left; the program always plays on. The first case is the journal's own:
+// the launcher's undo right after a key that changed nothing must leave a journal that replays.
+struct HostileState {
+  const char* what;
+  const char* program;
+  std::function<void(const fs::path& base, const fs::path& outside)> prepare;
+  std::string keys;
+  bool unprivileged;
+  std::string logged;  // after "error journal ", with BASE for STATE/PROGRAM-HASH
+  bool resumes;        // the next start resumes what it left
+};
+
+const HostileState kHostileStates[] = {
+    {"an undo with nothing to take back right after a key that changed nothing", "CARDHALL.EXE",
+     [](const fs::path&, const fs::path&) {}, "z<undo><down>", false, "", true},
+    {"a link planted as the lock file", "GOLF.EXE",
+     [](const fs::path& base, const fs::path& outside) {
+       fs::create_symlink(outside / "made-through-the-link", base.string() + ".lock");
+     },
+     "n<right>", false, "the lock file BASE.lock is not a regular file", false},
+    {"a directory as the lock file", "GOLF.EXE",
+     [](const fs::path& base, const fs::path&) { fs::create_directory(base.string() + ".lock"); },
+     "n<right>", false, "the lock file BASE.lock is not a regular file", false},
+    {"a FIFO as the lock file", "GOLF.EXE",
+     [](const fs::path& base, const fs::path&) { mkfifo((base.string() + ".lock").c_str(), 0600); },
+     "n<right>", false, "the lock file BASE.lock is not a regular file", false},
+    {"a state directory the player may not write", "GOLF.EXE",
+     [](const fs::path& base, const fs::path&) {
+       fs::permissions(base.parent_path(), fs::perms::owner_read | fs::perms::owner_exec);
+     },
+     "n<right>", true, "cannot open its lock file BASE.lock: Permission denied", false},
+};
+
+TEST_F(JournalOfGolf, AHostileStateDirectoryIsSaidAsItIsAndNothingOutsideItIsTouched) {
+  golf("");
+  std::string hash = journal().filename().string();
+  hash = hash.substr(hash.find('-'), hash.find('.', hash.find('-')) - hash.find('-'));
+  const fs::path outside = dir_.path().parent_path() / "outside";
+  for (const HostileState& c : kHostileStates) {
+    fs::remove_all(state());
+    fs::remove_all(outside);
+    fs::create_directories(state());
+    fs::create_directories(outside);
+    const fs::path base = state() / (std::string(c.program) + hash);
+    c.prepare(base, outside);
+    if (c.unprivileged) {
+      ASSERT_TRUE(e2e::give_to_unprivileged_user({state()}));
+    }
+    const e2e::Run run = dir_.run(
+        c.program, {.keys = c.keys, .state = state().string(), .unprivileged = c.unprivileged});
+    fs::permissions(state(), fs::perms::owner_all);
+    EXPECT_EQ(run.status, 0) << c.what;
+    EXPECT_GE(run.events_starting("key ").size(), 2u) << c.what << ": the program plays on";
+    std::string logged = c.logged;
+    if (logged.find("BASE") != std::string::npos)
+      logged.replace(logged.find("BASE"), 4, base.string());
+    const std::vector<std::string> errors = run.events_starting("error");
+    EXPECT_EQ(errors, logged.empty() ? std::vector<std::string>{}
+                                     : std::vector<std::string>{"error journal " + logged})
+        << c.what;
+    EXPECT_TRUE(fs::is_empty(outside)) << c.what << ": something was made outside";
+    if (c.resumes) {
+      const e2e::Run next = dir_.run(c.program, {.state = state().string()});
+      EXPECT_TRUE(next.has_event("resume 2")) << c.what;
+      EXPECT_TRUE(next.events_starting("error").empty())
+          << c.what << ": " << testing::PrintToString(next.events_starting("error"));
+    }
+  }
+}
+
+// Undo by the move, with a program that says which keys moved nothing (the arrow keys, X) and
+// whose pointer makes two marks in one gesture (a click becomes F, the right arrow, F). Each case
+// types its keys, a snapshot after each, then undoes and redoes; after each undo or redo the
+// screen must be the one at the key count it lands at.
+struct ByTheMove {
+  const char* what;
+  std::vector<std::string> keys;    // keys and gestures
+  std::string then;                 // <undo> and <redo> items
+  std::vector<std::size_t> counts;  // the key count after each of them
+  bool resume_first = false;        // they come in a second run, which resumes first
+};
+
+const ByTheMove kByTheMove[] = {
+    {"a card move goes back with the cursor moves that led to it",
+     {"<right>", "<right>", "<right>", "f", "<left>", "<left>", "f"},
+     "<undo><undo><undo><redo><redo><redo>",
+     {4, 0, 0, 4, 7, 7}},
+    {"cursor moves after the last card move go back with it",
+     {"<right>", "f", "<left>", "<left>"},
+     "<undo><redo>",
+     {0, 4}},
+    {"a refused key goes with the move after it",
+     {"f", "x", "<right>", "f"},
+     "<undo><undo>",
+     {1, 0}},
+    {"only cursor moves: nothing to take back", {"<right>", "<left>"}, "<undo>", {2}},
+    {"a gesture is one step however many moves it made",
+     {"f", "<click 5 5>"},
+     "<undo><undo>",
+     {1, 0}},
+    {"after a resume the marks and the gesture are still known",
+     {"<right>", "f", "<click 5 5>", "<right>", "<left>"},
+     "<undo><undo><redo>",
+     {2, 0, 2},
+     true},
+};
+
+std::vector<std::string> items_of(const std::string& script) {
+  std::vector<std::string> items;
+  for (std::size_t at = 0; at < script.size(); at = script.find('>', at) + 1)
+    items.push_back(script.substr(at, script.find('>', at) + 1 - at));
+  return items;
+}
+
+TEST_F(JournalOfGolf, UndoGoesByTheMoveWhenTheProgramSaysWhichKeysMovedNothing) {
+  fs::copy_file(CARDHALL_MOVER_PATH, dir_.path() / "MOVER.EXE");
+  const auto mover = [&](const std::string& keys) {
+    return dir_.run("MOVER.EXE", {.keys = keys, .state = state().string()});
+  };
+  for (const ByTheMove& c : kByTheMove) {
+    fs::remove_all(state());
+    // A snapshot is taken at the next read of the keyboard, after all of a gesture's keys.
+    std::size_t count = 0;
+    std::string typing = "<snap k0>", then;
+    for (const std::string& key : c.keys) {
+      count += key.rfind("<click", 0) == 0 ? 3 : 1;
+      typing += key + "<snap k" + std::to_string(count) + ">";
+    }
+    const std::vector<std::string> items = items_of(c.then);
+    for (std::size_t i = 0; i < items.size(); ++i)
+      then += items[i] + "<snap u" + std::to_string(i) + ">";
+    const e2e::Run typed = mover(c.resume_first ? typing : typing + then);
+    const e2e::Run undone = c.resume_first ? mover(then) : typed;
+    EXPECT_TRUE(undone.events_starting("error").empty()) << c.what;
+
+    std::vector<std::string> moved, expected_moves;
+    for (const std::string& event : undone.events)
+      if (event.rfind("undo ", 0) == 0 || event.rfind("redo ", 0) == 0) moved.push_back(event);
+    ASSERT_EQ(c.counts.size(), items.size()) << c.what;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+      if (c.counts[i] != count)
+        expected_moves.push_back(items[i].substr(1, 4) + " " + std::to_string(c.counts[i]));
+      count = c.counts[i];
+      EXPECT_EQ(picture(undone, "u" + std::to_string(i)),
+                picture(typed, "k" + std::to_string(count)))
+          << c.what << ": " << items[i] << " number " << i + 1 << " is not at " << count << " keys";
+    }
+    EXPECT_EQ(moved, expected_moves) << c.what;
+  }
 }
 
 TEST_F(JournalOfGolf, WithoutAStateDirectoryNothingIsKeptAndUndoIsNotUnderstood) {

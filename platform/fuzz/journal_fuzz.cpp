@@ -1,5 +1,6 @@
-// Fuzzes the journal's reader: any file is read in finite steps, and every entry it accepts is
-// one the journal could have written, which reads back the same.
+// Fuzzes the journal's reader: any file is read in finite steps, every entry it accepts is one
+// the journal could have written, which reads back the same, and a line changed anywhere in what
+// it accepted fails its check.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -9,15 +10,11 @@
 
 namespace journal = platform::journal;
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const std::string text(reinterpret_cast<const char*>(data), size);
-  // Read as its own program's journal (its first line the header), as a replay for a bug
-  // report reads it, and as another program's.
-  const std::string header = text.substr(0, text.find('\n'));
-  const journal::Parsed parsed = journal::parse(text, header);
-  fuzz::require(parsed.header_matches == (text.find('\n') != std::string::npos));
-  fuzz::require(!journal::parse(text, header + "x").header_matches);
-  fuzz::require(!parsed.damaged || !parsed.complete);
+namespace {
+
+// Every entry read back is one encode() writes and decode() reads again, and runs only repeat
+// lines that are there.
+void require_entries_as_written(const journal::Parsed& parsed) {
   std::size_t plain_run = 0;
   for (const journal::Entry& entry : parsed.entries) {
     const std::string line = journal::encode(entry);
@@ -31,6 +28,39 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     plain_run = entry.kind == journal::Kind::Repeat ? 0
                 : journal::foldable(entry)          ? plain_run + 1
                                                     : 0;
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string text(reinterpret_cast<const char*>(data), size);
+  // Read as its own program's journal (its first line the header), as a replay for a bug
+  // report reads it, and as another program's.
+  const std::string header = text.substr(0, text.find('\n'));
+  const journal::Parsed parsed = journal::parse(text, header);
+  fuzz::require(parsed.header_matches == (text.find('\n') != std::string::npos));
+  fuzz::require(!journal::parse(text, header + "x").header_matches);
+  fuzz::require(!parsed.damaged || !parsed.complete);
+  fuzz::require(parsed.length <= text.size());
+  require_entries_as_written(parsed);
+
+  // The lines after the first as the journal would write them, each with its check: the reader
+  // gets past the checks to the entries, and what it accepts fails once any byte of it changes.
+  if (!parsed.header_matches) return 0;
+  std::string sealed = header + "\n";
+  journal::Seal(header).add(text.substr(header.size() + 1), sealed);
+  const journal::Parsed checked = journal::parse(sealed, header);
+  require_entries_as_written(checked);
+  fuzz::require(checked.length <= sealed.size());
+  if (checked.length > header.size() + 1) {
+    const std::size_t at = header.size() + 1 + size % (checked.length - header.size() - 1);
+    std::string changed = sealed;
+    changed[at] = static_cast<char>(changed[at] ^ (1 + (size & 0x7f)));
+    std::size_t line = 0;
+    for (std::size_t i = header.size() + 1; i < at; ++i) line += sealed[i] == '\n';
+    const journal::Parsed damaged = journal::parse(changed, header);
+    fuzz::require(damaged.entries.size() <= line);
   }
   // Each line on its own, too, whatever came before it.
   for (std::size_t at = 0; at < text.size();) {

@@ -52,25 +52,56 @@ class Journal {
   const journal::Entry& replay(journal::Kind kind, const journal::Entry& request);
   [[noreturn]] void diverge(std::string_view what);
 
+  // ---- undo steps --------------------------------------------------------------------------
+  // The program says of the key it has just read that it moved nothing that counts: undo takes
+  // it back with the next key that counts, or with the last one before it when none follows.
+  void key_moved_nothing();
+  // The next `count` keys read are one undo step however many they are (a gesture became them).
+  // Recorded, so that a replay groups them too.
+  void group_next_keys(int count);
+  // How many keys going back `steps` undo steps would take back now (0: there is nothing to take
+  // back), and how many the next redo would put back (0: none); for the host's notice.
+  std::size_t keys_back(std::size_t steps, const Screen& screen) const;
+  std::size_t keys_forward() const;
+
   // ---- the host's keys and the program's end ----------------------------------------------
-  // The next `count` keys read are one step for undo and redo (the keys one gesture became).
-  void group_next_keys(int count) { (void)count; }
   // Starts the program again at an earlier or later key; returns when there is none to go to.
   void request(HostRequest request, const Screen& screen);
+  // Goes back `steps` undo steps at once, in one start of the program; each of them is one redo.
+  // Returns when there is nothing to take back.
+  void go_back(std::size_t steps, const Screen& screen);
   // The program ended by itself or replaced itself: its journal is done with.
   void discard();
   // The program failed to replace itself after discard(): it goes on, and so does its journal.
   void restore();
   // Writes whatever is still held back (at any end, and before a restart).
   void flush();
+  // Writes the lines held back, before a new picture is shown: whatever a key led to (a seed,
+  // random numbers, file answers) is on the disk before the player sees it. Only a run of idle
+  // answers may wait in memory; a resume reads those afresh.
+  void write_held() {
+    if (mode_ == Mode::Record) write_out();
+  }
+  // The program ends (by itself or from outside): the rest is written and the lock file goes.
+  void end();
+
+  // After an undo or redo, once its replay is done: which it was and how many keys it moved.
+  struct Travel {
+    HostRequest request = HostRequest::None;
+    std::size_t keys = 0;
+  };
+  Travel travelled() const { return travel_; }
 
  private:
   enum class Mode { Off, Record, Replay };
   enum class Purpose { Resume, Undo, Redo, Report };
   struct KeyMark {
-    std::size_t entry;                   // index of the key's entry
+    std::size_t entry;                   // index of the key's entry (its line after the header)
     std::uint32_t before = 0;            // the screen's hash when the key was read
     std::optional<std::uint32_t> after;  // ... at the first read after it
+    std::size_t step_first = 0;          // the first key of its gesture (itself when none)
+    bool moved_nothing = false;          // the program said so
+    std::size_t cut = 0;                 // its first line: its group's line, else its own
   };
 
   bool at_target() const;
@@ -83,8 +114,16 @@ class Journal {
   void begin_recording(std::string_view existing_lines);
   void write_out();
   void set_aside(std::string_view why);
+  bool take_lock(const std::optional<std::string>& handed_on);
+  void let_go_of_lock();
+  bool write_file(const std::string& path, std::string_view text);
+  void refuse(HostRequest request);
+  void redo();
   [[noreturn]] void restart(std::string_view how);
-  std::optional<std::size_t> undo_target(const Screen& screen);
+  std::optional<std::size_t> step_start(std::size_t end, std::uint32_t screen_now) const;
+  std::optional<std::size_t> undo_target(std::size_t steps, const Screen& screen,
+                                         std::vector<std::size_t>* passed = nullptr) const;
+  const journal::Entry* next_answer();
 
   Machine* machine_ = nullptr;
   Mode mode_ = Mode::Off;
@@ -93,7 +132,9 @@ class Journal {
   bool window_ = false;
   std::string program_;
   std::string header_;
-  std::string journal_path_, redo_path_;
+  std::string journal_path_, redo_path_, lock_path_;
+  std::size_t travelled_ = 0;  // an undo's or redo's start: the keys before it
+  Travel travel_;
 
   // Replaying: the entries (runs folded), where the replay stands, where it stops.
   std::vector<journal::Entry> entries_;
@@ -105,6 +146,9 @@ class Journal {
   // Both: the keys so far and the clock's last reading.
   std::vector<KeyMark> keys_;
   bool after_pending_ = false;
+  int group_left_ = 0;           // keys still to join the gesture's step
+  std::size_t group_first_ = 0;  // the gesture's first key
+  std::size_t group_line_ = 0;   // the gesture's group line
   std::int64_t last_tick_ = 0;
   std::int64_t last_clock_ = 0;
   bool clock_read_ = false;
@@ -113,8 +157,11 @@ class Journal {
   int descriptor_ = -1;
   int lock_ = -1;
   journal::Folder folder_;
-  std::string held_;
-  std::string written_;  // the whole journal as written, to put back after a failed replace
+  journal::Seal seal_{""};
+  std::string held_;         // lines not yet checked and written
+  std::string written_;      // the whole journal with its checks, for an undo and a failed replace
+  std::size_t on_disk_ = 0;  // how much of it is in the file
+  bool write_failed_ = false;  // the last write failed (a full disk): said once
   std::size_t lines_ = 0;
   std::vector<std::size_t> redo_stack_;  // key counts that redo goes back to, last on top
 };

@@ -21,17 +21,16 @@ namespace {
 using journal::Entry;
 using journal::Kind;
 
-enum class JournalFile { Missing, Read, Unreadable, TooLong };
+enum class JournalFile { Missing, Read, Unreadable, TooLong, NotRegular };
 
 // A journal, a redo file or a journal to replay, read whole if it is no longer than a journal
-// can be trusted to be.
-JournalFile read_journal_file(const std::string& path, std::string& text) {
+// can be trusted to be. The state directory's own files must be regular files, not links.
+JournalFile read_journal_file(const std::string& path, std::string& text, bool own_file = true) {
   struct stat info;
-  if (lstat(path.c_str(), &info) != 0 && errno == ENOENT) {
-    text.clear();
-    return JournalFile::Missing;
-  }
-  switch (read_bounded_file(path.c_str(), journal::kLongestJournal, text)) {
+  text.clear();
+  if (lstat(path.c_str(), &info) != 0 && errno == ENOENT) return JournalFile::Missing;
+  if (own_file && !S_ISREG(info.st_mode)) return JournalFile::NotRegular;
+  switch (read_bounded_file(path.c_str(), journal::kLongestJournal, text, own_file)) {
     case BoundedFileStatus::Ok:
       return JournalFile::Read;
     case BoundedFileStatus::Unreadable:
@@ -94,7 +93,81 @@ std::vector<std::size_t> numbers_of(std::string_view text) {
   return numbers;
 }
 
+// Writes `text` as the whole file `path`, through a temporary file put on the disk and renamed
+// over it: at every moment the file is the old one or the new one.
+bool write_whole_file(const std::string& path, std::string_view text) {
+  remove_leftover_temporaries(path);
+  std::string temporary;
+  const int out = create_temporary_beside(path, temporary);
+  if (out < 0) return false;
+  const bool written = ::write(out, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+  return put_temporary_in_place(out, temporary, path, written);
+}
+
+std::string reason_of(int error) {
+  return std::strerror(error);
+}
+
 }  // namespace
+
+// One run of a program in a game directory has the journal; another one at the same time runs
+// without. The lock belongs to the open lock file, so it ends with the process, goes with the
+// descriptor across the program's own restart (undo, redo), and no other program inherits it.
+bool Journal::take_lock(const std::optional<std::string>& handed_on) {
+  if (handed_on) {
+    const int handed = static_cast<int>(std::strtol(handed_on->c_str(), nullptr, 10));
+    struct stat held, named;
+    if (handed > 2 && fstat(handed, &held) == 0 && lstat(lock_path_.c_str(), &named) == 0 &&
+        held.st_dev == named.st_dev && held.st_ino == named.st_ino) {
+      fcntl(handed, F_SETFD, FD_CLOEXEC);
+      lock_ = handed;
+      return true;
+    }
+    if (handed > 2) close(handed);
+  }
+  // The lock file may be removed by a run that ends while this one opens it: the lock must be
+  // on the file that still has the name.
+  for (int attempt = 0; attempt < 8; ++attempt) {
+    const int lock =
+        open(lock_path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
+    struct stat info;
+    if (lock < 0 && errno != ELOOP && errno != EISDIR) {
+      machine_->log("error journal cannot open its lock file " + escape_for_log(lock_path_) + ": " +
+                    reason_of(errno));
+      return false;
+    }
+    if (lock < 0 || fstat(lock, &info) != 0 || !S_ISREG(info.st_mode)) {
+      if (lock >= 0) close(lock);
+      machine_->log("error journal the lock file " + escape_for_log(lock_path_) +
+                    " is not a regular file");
+      return false;
+    }
+    struct flock whole {};
+    whole.l_type = F_WRLCK;
+    whole.l_whence = SEEK_SET;
+    if (fcntl(lock, F_OFD_SETLK, &whole) != 0) {
+      const int error = errno;
+      close(lock);
+      if (error == EAGAIN || error == EACCES) {
+        machine_->log("error journal in use by another run of " + escape_for_log(program_) +
+                      " in this game directory");
+      } else {
+        machine_->log("error journal cannot lock " + escape_for_log(lock_path_) + ": " +
+                      reason_of(error));
+      }
+      return false;
+    }
+    struct stat named;
+    if (lstat(lock_path_.c_str(), &named) == 0 && named.st_dev == info.st_dev &&
+        named.st_ino == info.st_ino) {
+      lock_ = lock;
+      return true;
+    }
+    close(lock);
+  }
+  machine_->log("error journal cannot lock " + escape_for_log(lock_path_));
+  return false;
+}
 
 void Journal::start(Machine& machine, bool window) {
   machine_ = &machine;
@@ -105,15 +178,14 @@ void Journal::start(Machine& machine, bool window) {
   const std::string& report = settings.replay_file;
   if (!window && !report.empty()) {
     std::string text;
-    const JournalFile read = read_journal_file(report, text);
+    const JournalFile read = read_journal_file(report, text, false);
     if (read == JournalFile::TooLong) {
       machine.log("error journal " + kTooLong + ": " + escape_for_log(report));
       return;
     }
     const std::string first_line = text.substr(0, text.find('\n'));
     journal::Parsed parsed = journal::parse(text, first_line);
-    if (read != JournalFile::Read ||
-        first_line.rfind(journal::header("", "").substr(0, 19), 0) != 0) {
+    if (read != JournalFile::Read || first_line.rfind(journal::kHeaderStart, 0) != 0) {
       machine.log("error journal cannot be read: " + escape_for_log(report));
       return;
     }
@@ -138,89 +210,73 @@ void Journal::start(Machine& machine, bool window) {
   const std::string base = directory + "/" + program_ + "-" + hex64(name_hash(here));
   journal_path_ = base + ".journal";
   redo_path_ = base + ".redo";
-  // One run of a program in a game directory has the journal; another one at the same time
-  // runs without. A record lock, so that it ends with the process and no child inherits it.
-  const std::string lock_path = base + ".lock";
-  lock_ = open(lock_path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-  struct flock whole {};
-  whole.l_type = F_WRLCK;
-  whole.l_whence = SEEK_SET;
-  if (lock_ < 0 || fcntl(lock_, F_SETLK, &whole) != 0) {
-    machine.log("error journal in use by another run of " + escape_for_log(program_) +
-                " in this game directory");
-    return;
-  }
+  lock_path_ = base + ".lock";
+  if (!take_lock(settings.journal_lock)) return;
 
+  // An undo or redo has written the journal to go on from before it started the program again;
+  // any other start ends what redo could put back.
   const std::string how = settings.journal_goto.value_or("");
-  const std::string& redo = settings.journal_redo;
   if (how.rfind("undo ", 0) == 0 || how.rfind("redo ", 0) == 0) {
     purpose_ = how[0] == 'u' ? Purpose::Undo : Purpose::Redo;
-    redo_stack_ = numbers_of(redo);
-    const std::size_t key = std::strtoull(how.c_str() + 5, nullptr, 10);
-    std::string text;
-    const JournalFile read = read_journal_file(redo_path_, text);
-    const bool found = read == JournalFile::Read;
-    if (read == JournalFile::TooLong) machine.log("error journal the redo file " + kTooLong);
-    journal::Parsed parsed = journal::parse(text, header_);
-    std::size_t keys = 0;
-    for (target_ = 0; target_ < parsed.entries.size(); ++target_) {
-      if (parsed.entries[target_].kind == Kind::Key && keys++ == key) break;
-    }
-    if (found && parsed.header_matches && (keys > key || keys == key)) {
-      entries_ = std::move(parsed.entries);
-      choose_check();
-      mode_ = Mode::Replay;
-      return;
-    }
-    machine.log("error journal the keys to go back to are gone");
+    redo_stack_ = numbers_of(settings.journal_redo);
+    // "undo KEYS FROM": it goes to KEYS keys from FROM.
+    char* from = nullptr;
+    std::strtoull(how.c_str() + 5, &from, 10);
+    travelled_ = std::strtoull(from, nullptr, 10);
+  } else {
     unlink(redo_path_.c_str());
-    redo_stack_.clear();
-    begin_recording({});
-    return;
   }
-  unlink(redo_path_.c_str());
   if (how != "fresh") {
     std::string text;
     const JournalFile read = read_journal_file(journal_path_, text);
     const bool found = read == JournalFile::Read;
     journal::Parsed parsed = journal::parse(text, header_);
+    const bool other_form = found && !parsed.header_matches &&
+                            text.rfind(journal::kAnyHeaderStart, 0) == 0 &&
+                            text.rfind(journal::kHeaderStart, 0) != 0;
     text.clear();
     text.shrink_to_fit();
     if (read == JournalFile::TooLong) {
       set_aside(kTooLong);
     } else if (read == JournalFile::Unreadable) {
       set_aside("cannot be read");
+    } else if (read == JournalFile::NotRegular) {
+      set_aside("is not a regular file");
+    } else if (other_form) {
+      set_aside("is of another form of the journal");
     } else if (found && !parsed.header_matches) {
       set_aside("is not this program's");
     } else if (found && parsed.damaged) {
       set_aside("is damaged at entry " + std::to_string(parsed.entries.size() + 1));
-    } else if (found && !parsed.entries.empty()) {
+    } else if (found && (!parsed.entries.empty() || purpose_ != Purpose::Resume)) {
       entries_ = std::move(parsed.entries);
       target_ = entries_.size();
       choose_check();
-      purpose_ = Purpose::Resume;
       mode_ = Mode::Replay;
       return;
     }
   }
+  purpose_ = Purpose::Resume;
+  redo_stack_.clear();
   begin_recording({});
 }
 
 void Journal::begin_recording(std::string_view existing_lines) {
   mode_ = Mode::Off;
-  const std::string content = header_ + "\n" + std::string(existing_lines);
-  remove_leftover_temporaries(journal_path_);
-  std::string temporary;
-  const int out = create_temporary_beside(journal_path_, temporary);
-  const bool written = out >= 0 && ::write(out, content.data(), content.size()) ==
-                                       static_cast<ssize_t>(content.size());
-  const bool ok = out >= 0 && put_temporary_in_place(out, temporary, journal_path_, written);
-  if (ok) descriptor_ = open(journal_path_.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC | O_NOFOLLOW);
-  if (!ok || descriptor_ < 0) {
-    machine_->log("error journal cannot write " + escape_for_log(journal_path_));
+  journal::Seal seal(header_);
+  std::string content = header_ + "\n";
+  seal.add(existing_lines, content);
+  if (!write_whole_file(journal_path_, content) ||
+      (descriptor_ = open(journal_path_.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC | O_NOFOLLOW)) <
+          0) {
+    machine_->log("error journal cannot write " + escape_for_log(journal_path_) + ": " +
+                  reason_of(errno));
     return;
   }
-  written_ = content;
+  seal_ = seal;
+  written_ = std::move(content);
+  on_disk_ = written_.size();
+  write_failed_ = false;
   lines_ = static_cast<std::size_t>(std::count(existing_lines.begin(), existing_lines.end(), '\n'));
   folder_ = journal::Folder();
   held_.clear();
@@ -228,12 +284,29 @@ void Journal::begin_recording(std::string_view existing_lines) {
 }
 
 void Journal::write_out() {
-  if (held_.empty() || descriptor_ < 0) return;
-  const bool ok =
-      ::write(descriptor_, held_.data(), held_.size()) == static_cast<ssize_t>(held_.size());
-  if (!ok) machine_->log("error journal cannot write " + escape_for_log(journal_path_));
-  written_ += held_;
-  held_.clear();
+  if (descriptor_ < 0) return;
+  if (!held_.empty()) {
+    seal_.add(held_, written_);
+    held_.clear();
+  }
+  if (on_disk_ == written_.size()) return;
+  const std::size_t size = written_.size() - on_disk_;
+  const ssize_t count = ::write(descriptor_, written_.data() + on_disk_, size);
+  if (count == static_cast<ssize_t>(size)) {
+    on_disk_ = written_.size();
+    if (write_failed_) machine_->log("journal writes again");
+    write_failed_ = false;
+    return;
+  }
+  // A part of a line would be damage: take back what went in, and try again at the next key.
+  if (count > 0 && ftruncate(descriptor_, static_cast<off_t>(on_disk_)) != 0) {
+    close(descriptor_);
+    descriptor_ = -1;
+  }
+  if (!write_failed_)
+    machine_->log("error journal cannot write " + escape_for_log(journal_path_) + ": " +
+                  reason_of(count < 0 ? errno : ENOSPC));
+  write_failed_ = true;
 }
 
 void Journal::discard() {
@@ -243,34 +316,96 @@ void Journal::discard() {
   descriptor_ = -1;
   unlink(journal_path_.c_str());
   unlink(redo_path_.c_str());
+  let_go_of_lock();
 }
 
 void Journal::restore() {
   if (mode_ != Mode::Record || descriptor_ >= 0) return;
+  if (lock_ >= 0) close(lock_);
+  lock_ = -1;
+  if (!take_lock(std::nullopt)) {
+    mode_ = Mode::Off;
+    return;
+  }
   const std::string lines = written_.substr(written_.find('\n') + 1);
+  std::string plain;
+  journal::Seal check(header_);
+  for (std::size_t at = 0; at < lines.size();) {
+    const std::size_t end = lines.find('\n', at);
+    plain += check.open(lines.substr(at, end - at)).value_or("");
+    plain += '\n';
+    at = end + 1;
+  }
   const std::size_t count = lines_;
-  begin_recording(lines);
+  begin_recording(plain);
   lines_ = count;
+}
+
+void Journal::end() {
+  flush();
+  let_go_of_lock();
+}
+
+void Journal::let_go_of_lock() {
+  // Removed while still held, so that a run that opens it meanwhile finds it gone, and takes
+  // the new one instead.
+  if (lock_ < 0) return;
+  unlink(lock_path_.c_str());
 }
 
 void Journal::set_aside(std::string_view why) {
   // Kept beside the journals for a bug report; a later one of the same program replaces it.
   const std::string stale = journal_path_ + ".stale";
-  const std::string source = purpose_ == Purpose::Resume ? journal_path_ : redo_path_;
-  if (std::rename(source.c_str(), stale.c_str()) != 0) unlink(source.c_str());
-  unlink(journal_path_.c_str());
+  if (std::rename(journal_path_.c_str(), stale.c_str()) != 0) unlink(journal_path_.c_str());
   unlink(redo_path_.c_str());
   machine_->log("error journal set aside: " + std::string(why));
 }
 
-void Journal::restart(std::string_view how) {
+bool Journal::write_file(const std::string& path, std::string_view text) {
+  if (write_whole_file(path, text)) return true;
+  machine_->log("error journal cannot write " + escape_for_log(path) + ": " + reason_of(errno));
+  return false;
+}
+
+void Journal::redo() {
+  if (redo_stack_.empty()) return;
+  const std::size_t key = redo_stack_.back();
+  std::string text;
+  const JournalFile read = read_journal_file(redo_path_, text);
+  const journal::Parsed parsed = journal::parse(text, header_);
+  std::size_t line = 0, keys = 0;
+  for (; line < parsed.entries.size(); ++line) {
+    if (parsed.entries[line].kind == Kind::Key && keys++ == key) break;
+  }
+  if (read != JournalFile::Read || !parsed.header_matches || keys < key) {
+    if (read == JournalFile::TooLong) machine_->log("error journal the redo file " + kTooLong);
+    machine_->log("error journal the keys to go back to are gone");
+    unlink(redo_path_.c_str());
+    redo_stack_.clear();
+    return;
+  }
+  // A gesture's group line just before that key belongs to it.
+  while (line > 0 && parsed.entries[line - 1].kind == Kind::Group) --line;
+  const std::size_t end =
+      line < parsed.entries.size() ? journal::line_offset(text, line) : parsed.length;
   flush();
+  if (!write_file(journal_path_, std::string_view(text).substr(0, end))) {
+    refuse(HostRequest::Redo);
+    return;
+  }
+  redo_stack_.pop_back();
+  restart("redo " + std::to_string(key) + " " + std::to_string(keys_.size()));
+}
+
+void Journal::restart(std::string_view how) {
   std::string redo;
   for (const std::size_t key : redo_stack_) {
     if (!redo.empty()) redo += ',';
     redo += std::to_string(key);
   }
-  hand_on_journal(std::string(how), redo);
+  // The lock goes with the program into its new start.
+  if (lock_ >= 0) fcntl(lock_, F_SETFD, 0);
+  hand_on_journal(std::string(how), redo, lock_);
   machine_->export_state_for_replace();
   machine_->backend().keep_picture_for_restart();
   const std::string name = machine_->program_file();

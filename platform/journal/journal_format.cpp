@@ -11,7 +11,6 @@ namespace platform::journal {
 namespace {
 
 constexpr char kHex[] = "0123456789abcdef";
-constexpr std::string_view kHeaderStart = "cardhall-journal 1 ";
 
 // A text as a quoted word: quotes and backslashes escaped, bytes outside printable ASCII as
 // \xNN, so that a line holds any name or content and stays one line.
@@ -217,6 +216,10 @@ std::string encode(const Entry& entry) {
       add_number(entry.extra, out);
       add_number(entry.number, out);
       break;
+    case Kind::Group:
+      out += "g";
+      add_number(entry.number, out);
+      break;
   }
   return out;
 }
@@ -300,6 +303,10 @@ std::optional<Entry> decode(std::string_view line) {
            entry.extra <= Folder::kLongestPattern && entry.number >= 1 &&
            entry.number <= Folder::kLongestRun;
       break;
+    case 'g':
+      entry.kind = Kind::Group;
+      ok = words.number(entry.number) && entry.number >= 1 && entry.number <= kLongestGroup;
+      break;
     default:
       break;
   }
@@ -313,6 +320,43 @@ std::string header(std::string_view program, std::string_view directory) {
   out += ' ';
   quote(directory, out);
   return out;
+}
+
+Seal::Seal(std::string_view header) : last_(hash_bytes(header.data(), header.size(), 0)) {}
+
+void Seal::add(std::string_view lines, std::string& out) {
+  for (std::size_t at = 0; at < lines.size();) {
+    const std::size_t end = lines.find('\n', at);
+    if (end == std::string_view::npos) break;
+    const std::string_view body = lines.substr(at, end - at);
+    last_ = hash_bytes(body.data(), body.size(), last_);
+    char check[16];
+    std::snprintf(check, sizeof check, " %08" PRIx32 "\n", last_);
+    out += body;
+    out += check;
+    at = end + 1;
+  }
+}
+
+std::optional<std::string_view> Seal::open(std::string_view line) {
+  if (line.size() < kLength || line[line.size() - kLength] != ' ') return std::nullopt;
+  const std::string_view body = line.substr(0, line.size() - kLength);
+  std::uint32_t check = 0;
+  for (const char c : line.substr(line.size() - kLength + 1)) {
+    const int digit = hex_digit(c);
+    if (digit < 0) return std::nullopt;
+    check = check * 16 + static_cast<std::uint32_t>(digit);
+  }
+  if (check != hash_bytes(body.data(), body.size(), last_)) return std::nullopt;
+  last_ = check;
+  return body;
+}
+
+std::size_t line_offset(std::string_view text, std::size_t line) {
+  std::size_t at = text.find('\n');
+  for (std::size_t i = 0; i < line && at != std::string_view::npos; ++i)
+    at = text.find('\n', at + 1);
+  return at == std::string_view::npos ? text.size() : at + 1;
 }
 
 void Folder::take(const Entry& entry, std::string& out) {
@@ -371,6 +415,8 @@ Parsed parse(std::string_view text, std::string_view expected_header) {
     return parsed;
   }
   parsed.header_matches = true;
+  parsed.length = first_end + 1;
+  Seal seal(expected_header);
   std::size_t plain_run = 0;  // foldable entries since the last Repeat or other entry
   for (std::size_t at = first_end + 1; at < text.size();) {
     const std::size_t end = text.find('\n', at);
@@ -378,7 +424,8 @@ Parsed parse(std::string_view text, std::string_view expected_header) {
       parsed.complete = false;  // the last line was cut short
       break;
     }
-    const std::optional<Entry> entry = decode(text.substr(at, end - at));
+    const std::optional<std::string_view> body = seal.open(text.substr(at, end - at));
+    const std::optional<Entry> entry = body ? decode(*body) : std::nullopt;
     const bool fits =
         entry.has_value() && (entry.value().kind != Kind::Repeat ||
                               static_cast<std::size_t>(entry.value().extra) <= plain_run);
@@ -391,9 +438,12 @@ Parsed parse(std::string_view text, std::string_view expected_header) {
     plain_run = good.kind == Kind::Repeat ? 0 : foldable(good) ? plain_run + 1 : 0;
     parsed.entries.push_back(good);
     at = end + 1;
+    parsed.length = at;
   }
-  // The screen after a key is written with the read that found no key; alone it answers nothing.
-  if (!parsed.entries.empty() && parsed.entries.back().kind == Kind::After)
+  // The screen after a key is written with the read that found no key, a group before its first
+  // key; alone they answer nothing.
+  while (!parsed.entries.empty() &&
+         (parsed.entries.back().kind == Kind::After || parsed.entries.back().kind == Kind::Group))
     parsed.entries.pop_back();
   return parsed;
 }

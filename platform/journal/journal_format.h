@@ -27,6 +27,7 @@ enum class Kind : std::uint8_t {
   Remap,     // re-mapping colour `number` to display colour `extra` gave `answer` (0 or 1)
   Replace,   // replacing the program by `text` failed
   Repeat,    // the previous `extra` entries come `number` more times
+  Group,     // the next `number` keys are one undo step (one gesture of the pointer became them)
 };
 
 struct Entry {
@@ -59,6 +60,9 @@ inline bool foldable(const Entry& entry) {
 std::string encode(const Entry& entry);  // one line, without its line end
 std::optional<Entry> decode(std::string_view line);
 
+// A gesture becomes a handful of keys; a group line claiming more is damage.
+inline constexpr std::int64_t kLongestGroup = 4096;
+
 // A journal file is read no further than this: sixteen megabytes hold hundreds of thousands of
 // keys with all the answers around them, far more than any game takes. A longer file (or an
 // endless one) is not trusted; it would cost the memory of all its entries to replay.
@@ -66,6 +70,26 @@ inline constexpr std::size_t kLongestJournal = std::size_t{16} << 20;
 
 // The first line of a journal file: what program, in which game directory, it belongs to.
 std::string header(std::string_view program, std::string_view directory);
+// How every header of this form of the journal starts, and how any journal's header starts.
+inline constexpr std::string_view kHeaderStart = "cardhall-journal 2 ";
+inline constexpr std::string_view kAnyHeaderStart = "cardhall-journal ";
+
+// Every line after the header ends in a blank and its check: eight hexadecimal digits of a hash
+// of the line and of the check before it (the header's hash before the first line). So a line
+// changed on the disk fails, and so does one dropped, repeated or moved; a journal is read up to
+// the first line that fails.
+class Seal {
+ public:
+  static constexpr std::size_t kLength = 9;  // the blank and the eight digits
+  explicit Seal(std::string_view header);
+  // Appends the whole lines of `lines` (each with its line end) to `out`, each with its check.
+  void add(std::string_view lines, std::string& out);
+  // The line without its check, if the check is the one due here (and then moves on past it).
+  std::optional<std::string_view> open(std::string_view line);
+
+ private:
+  std::uint32_t last_;
+};
 
 // Turns entries into lines, folding a run in which the last one to four entries repeat.
 class Folder {
@@ -89,14 +113,18 @@ class Folder {
 };
 
 // The entries of a journal file's lines after the header; runs stay folded as Repeat entries.
-// A last line cut short (a kill while it was written) and anything after a bad line is dropped.
+// A last line cut short (a kill while it was written) and anything after a bad line (one that
+// is no entry, or whose check fails) is dropped.
 struct Parsed {
   std::vector<Entry> entries;
   bool header_matches = false;
-  bool complete = true;  // false when something had to be dropped
-  bool damaged = false;  // a whole line that is no entry: not what a kill leaves behind
+  bool complete = true;    // false when something had to be dropped
+  bool damaged = false;    // a whole line that is no entry: not what a kill leaves behind
+  std::size_t length = 0;  // the bytes of the header and of the lines the entries came from
 };
 Parsed parse(std::string_view text, std::string_view expected_header);
+// Where line `line` after the header starts in a journal's text (its length if it has fewer).
+std::size_t line_offset(std::string_view text, std::size_t line);
 
 // The screen's hash as written in a Key or After entry.
 std::uint32_t hash_bytes(const void* data, std::size_t size, std::uint64_t seed);

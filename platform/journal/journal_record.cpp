@@ -76,8 +76,29 @@ void Journal::record_clock(std::int64_t microseconds) {
 }
 
 void Journal::note_key(std::size_t entry, std::uint32_t hash) {
-  keys_.push_back(KeyMark{entry, hash, std::nullopt});
+  KeyMark mark{entry, hash, std::nullopt};
+  mark.step_first = keys_.size();
+  mark.cut = entry;
+  if (group_left_ > 0) {
+    if (group_first_ == keys_.size()) mark.cut = group_line_;
+    mark.step_first = group_first_;
+    --group_left_;
+  }
+  keys_.push_back(mark);
   after_pending_ = true;
+}
+
+void Journal::key_moved_nothing() {
+  if (!keys_.empty()) keys_.back().moved_nothing = true;
+}
+
+void Journal::group_next_keys(int count) {
+  // A replay has the group's own line, which comes before its keys.
+  if (count <= 0 || mode_ == Mode::Replay) return;
+  group_left_ = static_cast<int>(std::min<std::int64_t>(count, journal::kLongestGroup));
+  group_first_ = keys_.size();
+  record(journal::make_entry(Kind::Group, group_left_));
+  group_line_ = lines_ - 1;
 }
 
 void Journal::note_after(std::uint32_t hash) {
@@ -91,34 +112,97 @@ void Journal::flush() {
   write_out();
 }
 
-std::optional<std::size_t> Journal::undo_target(const Screen& screen) {
-  if (after_pending_) note_after(screen_hash(screen));
-  // The last key whose effect is still there: the screen after it is not the one before it.
-  for (std::size_t key = keys_.size(); key-- > 0;) {
-    if (keys_[key].after && *keys_[key].after != keys_[key].before) return key;
+// The key count an undo goes back to from `end` keys: to before the last key that counts (one
+// the program did not say moved nothing, and whose effect shows: the screen after it is not the
+// one before it), with the keys of its gesture and the keys said to move nothing that led to it.
+// Keys after it that do not count go back with it. `screen_now` stands for the screen after the
+// last key when no read has followed it yet.
+std::optional<std::size_t> Journal::step_start(std::size_t end, std::uint32_t screen_now) const {
+  const auto counts = [&](std::size_t key) {
+    const KeyMark& mark = keys_[key];
+    const std::uint32_t after = mark.after.value_or(screen_now);
+    return !mark.moved_nothing && after != mark.before;
+  };
+  std::size_t last = end;
+  while (last > 0 && !counts(last - 1)) --last;
+  if (last == 0) return std::nullopt;
+  std::size_t start = keys_[last - 1].step_first;
+  // The gesture (or single key) before: it goes too when none of its keys moved anything.
+  while (start > 0) {
+    const std::size_t first = keys_[start - 1].step_first;
+    for (std::size_t key = first; key < start; ++key)
+      if (!keys_[key].moved_nothing) return start;
+    start = first;
   }
-  return std::nullopt;
+  return start;
+}
+
+// Where going back `steps` steps lands; `passed` gets the key counts of the steps on the way
+// (the present one first), which redo goes back to.
+std::optional<std::size_t> Journal::undo_target(std::size_t steps, const Screen& screen,
+                                                std::vector<std::size_t>* passed) const {
+  const std::uint32_t screen_now = screen_hash(screen);
+  std::size_t at = keys_.size();
+  std::optional<std::size_t> target;
+  for (std::size_t step = 0; step < steps; ++step) {
+    const std::optional<std::size_t> start = step_start(at, screen_now);
+    if (!start) break;
+    if (passed) passed->push_back(at);
+    target = start;
+    at = *start;
+  }
+  return target;
+}
+
+std::size_t Journal::keys_back(std::size_t steps, const Screen& screen) const {
+  if (mode_ != Mode::Record) return 0;
+  const std::optional<std::size_t> target = undo_target(steps, screen);
+  return target ? keys_.size() - *target : 0;
+}
+
+std::size_t Journal::keys_forward() const {
+  if (mode_ != Mode::Record || redo_stack_.empty()) return 0;
+  return redo_stack_.back() > keys_.size() ? redo_stack_.back() - keys_.size() : 0;
+}
+
+// An undo or redo writes the journal to go on from (and, for the first undo, the keys redo can
+// put back) before it starts the program again, each file whole and on the disk before it
+// replaces the old one: a kill at any moment leaves what the next start resumes from, the
+// screen before the step or after it. The lock is held throughout.
+void Journal::go_back(std::size_t steps, const Screen& screen) {
+  if (mode_ != Mode::Record) return;
+  std::vector<std::size_t> passed;
+  const std::optional<std::size_t> key = undo_target(steps, screen, &passed);
+  if (!key) return;
+  flush();
+  seal_.add(held_, written_);
+  held_.clear();
+  const bool keep_for_redo = redo_stack_.empty();
+  if (keep_for_redo && !write_file(redo_path_, written_)) {
+    refuse(HostRequest::Undo);
+    return;
+  }
+  const std::size_t cut = *key < keys_.size() ? keys_[*key].cut : lines_;
+  if (!write_file(journal_path_,
+                  std::string_view(written_).substr(0, journal::line_offset(written_, cut)))) {
+    if (keep_for_redo) unlink(redo_path_.c_str());
+    refuse(HostRequest::Undo);
+    return;
+  }
+  redo_stack_.insert(redo_stack_.end(), passed.begin(), passed.end());
+  restart("undo " + std::to_string(*key) + " " + std::to_string(keys_.size()));
+}
+
+void Journal::refuse(HostRequest request) {
+  const bool undo = request == HostRequest::Undo;
+  machine_->log(undo ? "undo not possible now" : "redo not possible now");
+  machine_->backend().host_notice(undo ? HostNotice::UndoNotPossible : HostNotice::RedoNotPossible);
 }
 
 void Journal::request(HostRequest request, const Screen& screen) {
   if (mode_ != Mode::Record) return;
-  if (request == HostRequest::Undo) {
-    const std::optional<std::size_t> key = undo_target(screen);
-    if (!key) return;
-    if (redo_stack_.empty()) {
-      flush();
-      if (std::rename(journal_path_.c_str(), redo_path_.c_str()) != 0) {
-        machine_->log("error journal cannot keep the keys for redo");
-        return;
-      }
-    }
-    redo_stack_.push_back(keys_.size());
-    restart("undo " + std::to_string(*key));
-  }
-  if (redo_stack_.empty()) return;
-  const std::size_t key = redo_stack_.back();
-  redo_stack_.pop_back();
-  restart("redo " + std::to_string(key));
+  if (request == HostRequest::Undo) go_back(1, screen);
+  if (request == HostRequest::Redo) redo();
 }
 
 }  // namespace platform

@@ -47,6 +47,7 @@ const char* kind_name(Kind kind) {
     case Kind::Key:
     case Kind::NoKey:
     case Kind::After:
+    case Kind::Group:
       return "a key";
     case Kind::Clock:
       return "the clock";
@@ -101,10 +102,23 @@ const Entry* Journal::next_entry() {
   }
 }
 
+// The next entry that answers something: a gesture's group line on the way applies to the keys
+// after it.
+const Entry* Journal::next_answer() {
+  const Entry* entry = next_entry();
+  while (entry != nullptr && entry->kind == Kind::Group) {
+    group_left_ = static_cast<int>(entry->number);
+    group_first_ = keys_.size();
+    group_line_ = static_cast<std::size_t>(entry - entries_.data());
+    entry = next_entry();
+  }
+  return entry;
+}
+
 const Entry& Journal::replay(Kind kind, const Entry& request) {
   Entry wanted = request;
   wanted.kind = kind;
-  const Entry* recorded = next_entry();
+  const Entry* recorded = next_answer();
   if (recorded == nullptr || !fits(*recorded, wanted)) {
     diverge(std::string("the program asked for ") + kind_name(kind) + " where it had " +
             (recorded ? kind_name(recorded->kind) : "ended"));
@@ -131,12 +145,12 @@ bool Journal::screen_is(const Entry& entry, const Screen& screen) const {
 }
 
 std::string Journal::replay_key(const Screen& screen) {
-  const Entry* entry = next_entry();
+  const Entry* entry = next_answer();
   if (entry != nullptr && entry->kind == Kind::After) {
     if (!after_pending_ || !screen_is(*entry, screen))
       diverge("the screen differs from the recorded one after key " + std::to_string(keys_.size()));
     note_after(static_cast<std::uint32_t>(entry->number));
-    entry = next_entry();
+    entry = next_answer();
     if (entry != nullptr && entry->kind != Kind::NoKey) entry = nullptr;
   }
   if (entry == nullptr || (entry->kind != Kind::Key && entry->kind != Kind::NoKey))
@@ -172,12 +186,13 @@ void Journal::finish_replay() {
     machine_->log("end");
     finish_program(0);
   }
-  if (target_ < entries_.size() && entries_[target_].kind == Kind::Key &&
-      screen_hash(machine_->screen) != static_cast<std::uint32_t>(entries_[target_].number))
-    diverge("the screen differs from the recorded one at key " + std::to_string(keys + 1));
   if (clock_read_) machine_->backend().clock_at_least(last_clock_);
   begin_recording(lines_of(entries_, target_));
   if (redo_stack_.empty()) unlink(redo_path_.c_str());
+  if (purpose_ == Purpose::Undo || purpose_ == Purpose::Redo) {
+    travel_.request = purpose_ == Purpose::Undo ? HostRequest::Undo : HostRequest::Redo;
+    travel_.keys = travelled_ > keys ? travelled_ - keys : keys - travelled_;
+  }
   entries_.clear();
   entries_.shrink_to_fit();
   static constexpr const char* kEvents[] = {"resume ", "undo ", "redo "};

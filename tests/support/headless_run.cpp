@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -196,7 +197,7 @@ Run GameDirectory::run(std::string_view program, const RunOptions& options) cons
     for (const char* name :
          {"CARDKIT_KEYS_POS", "CARDKIT_CLOCK_US", "CARDKIT_RANDOM_POS", "CARDKIT_RANDOM",
           "CARDKIT_CLOCK", "CARDKIT_ADAPTER", "CARDKIT_WINDOW_GEOMETRY", "CARDKIT_STATE",
-          "CARDKIT_REPLAY", "CARDKIT_JOURNAL_GOTO", "CARDKIT_JOURNAL_REDO"})
+          "CARDKIT_REPLAY", "CARDKIT_JOURNAL_GOTO", "CARDKIT_JOURNAL_REDO", "CARDKIT_JOURNAL_LOCK"})
       unsetenv(name);
     setenv("CARDKIT_DISPLAY", "headless", 1);
     setenv("CARDKIT_KEYS",
@@ -224,16 +225,26 @@ Run GameDirectory::run(std::string_view program, const RunOptions& options) cons
     execl(file.c_str(), name.c_str(), static_cast<char*>(nullptr));
     _exit(127);
   }
-  const auto deadline = std::chrono::steady_clock::now() + kRunTimeLimit;
+  const auto started = std::chrono::steady_clock::now();
+  const auto deadline = started + kRunTimeLimit;
+  const auto kill_at = started + options.kill_after;
   int status = 0;
   while (waitpid(child, &status, WNOHANG) == 0) {
-    if (std::chrono::steady_clock::now() > deadline) {
+    const auto now = std::chrono::steady_clock::now();
+    if (options.kill_after.count() > 0 && now >= kill_at) {
+      kill(child, SIGKILL);
+      waitpid(child, &status, 0);
+      break;
+    }
+    if (now > deadline) {
       kill(child, SIGKILL);
       waitpid(child, &status, 0);
       ADD_FAILURE() << program << " did not end within the time limit";
       break;
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    std::chrono::steady_clock::duration pause = std::chrono::milliseconds(2);
+    if (options.kill_after.count() > 0) pause = std::min(pause, kill_at - now);
+    std::this_thread::sleep_for(pause);
   }
   run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   run.events = lines_of(read_file(run.out_dir / "events.log"));

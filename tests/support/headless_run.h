@@ -13,6 +13,8 @@
 // the whole suite, before and after a change, can then be compared with `diff -r`.
 #pragma once
 
+#include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -38,6 +40,8 @@ struct RunOptions {
   // A limit on the processor time of the run (0: none); a run past it ends by SIGXCPU. It guards
   // against a run that would hang, with a wide margin: it is no speed measure.
   int cpu_seconds = 0;
+  // Ends the run with SIGKILL this long after it started, if it is still going (0: never).
+  std::chrono::microseconds kill_after{0};
 };
 
 // A snapshot read back: the text dump and the PNG's pixels.
@@ -101,7 +105,7 @@ class GameDirectory {
   std::filesystem::path root_;  // holds dir_ and one folder per run (keys, random numbers, out)
   std::filesystem::path dir_;
   bool keep_ = false;
-  mutable int runs_ = 0;
+  mutable std::atomic<int> runs_ = 0;  // runs may go side by side, from threads
 };
 
 // Reads a PNG (indexed or RGB) into a Snapshot's width, height, pixels and palette.

@@ -20,6 +20,13 @@ std::vector<Entry> unfold(const std::vector<Entry>& entries) {
   return out;
 }
 
+// A journal file of `lines` (plain, each with its line end) under `head`, with their checks.
+std::string journal_text(const std::string& head, std::string_view lines) {
+  std::string text = head + "\n";
+  Seal(head).add(lines, text);
+  return text;
+}
+
 std::string fold(const std::vector<Entry>& entries,
                  std::int64_t longest_run = Folder::kLongestRun) {
   Folder folder(longest_run);
@@ -124,7 +131,7 @@ TEST(JournalFormat, FoldsIdleRunsAndNeverKeys) {
   cases.push_back({"a run broken off", broken, 12});
   for (const Case& c : cases) {
     const std::string lines = fold(c.entries);
-    const Parsed parsed = parse(header("P", "/d") + "\n" + lines, header("P", "/d"));
+    const Parsed parsed = parse(journal_text(header("P", "/d"), lines), header("P", "/d"));
     EXPECT_TRUE(parsed.complete) << c.what;
     EXPECT_LE(parsed.entries.size(), c.most_lines) << c.what << "\n" << lines;
     EXPECT_EQ(unfold(parsed.entries), c.entries) << c.what;
@@ -135,28 +142,77 @@ TEST(JournalFormat, AWaitLongerThanARunLineCountsGoesOnInTheNextLine) {
   const std::vector<Entry> waiting(23, make_entry(Kind::NoKey));
   const std::string lines = fold(waiting, 5);
   EXPECT_EQ(lines, "e\ne\n* 1 5\ne\ne\n* 1 5\ne\ne\n* 1 5\ne\ne\n");
-  const Parsed parsed = parse(header("P", "/d") + "\n" + lines, header("P", "/d"));
+  const Parsed parsed = parse(journal_text(header("P", "/d"), lines), header("P", "/d"));
   EXPECT_EQ(unfold(parsed.entries), waiting);
 }
 
 TEST(JournalFormat, ReadsBackWhatACutFileStillHolds) {
   const std::string head = header("GOLF.EXE", "/games");
   const std::string lines = "k 61 00000001\ne\n* 1 40\nc 5 0\n";
-  Parsed whole = parse(head + "\n" + lines, head);
+  Parsed whole = parse(journal_text(head, lines), head);
   EXPECT_TRUE(whole.complete);
   EXPECT_EQ(whole.entries.size(), 4u);
+  EXPECT_EQ(whole.length, journal_text(head, lines).size());
 
-  Parsed cut = parse(head + "\n" + lines + "k 6", head);  // killed while writing a line
+  Parsed cut = parse(journal_text(head, lines) + "k 6", head);  // killed while writing a line
   EXPECT_FALSE(cut.complete);
   EXPECT_EQ(cut.entries, whole.entries);
 
-  Parsed bad = parse(head + "\nk 61 00000001\n* 2 5\ne\n", head);  // a run longer than its lines
+  // A run longer than its lines.
+  Parsed bad = parse(journal_text(head, "k 61 00000001\n* 2 5\ne\n"), head);
   EXPECT_EQ(bad.entries.size(), 1u);
   EXPECT_TRUE(bad.damaged);
   EXPECT_FALSE(cut.damaged);
 
-  EXPECT_FALSE(parse(head + "\n" + lines, header("GOLF.EXE", "/elsewhere")).header_matches);
+  EXPECT_FALSE(parse(journal_text(head, lines), header("GOLF.EXE", "/elsewhere")).header_matches);
   EXPECT_FALSE(parse("", head).header_matches);
+}
+
+// Each line's check covers the line and the one before it: a line changed on the disk (even to
+// another valid entry), dropped, repeated or moved is damage, and the journal is read up to it.
+TEST(JournalFormat, ALineChangedDroppedOrMovedFailsItsCheck) {
+  const std::string head = header("GOLF.EXE", "/games");
+  const std::string text = journal_text(head, "s 7\nk 61 00000001\nr 0x1p-1\nk 62 00000002\ne\n");
+  const auto line = [&](std::size_t n) {
+    const std::size_t at = line_offset(text, n);
+    return text.substr(at, line_offset(text, n + 1) - at);
+  };
+  struct Case {
+    const char* what;
+    std::string changed;
+    std::size_t good;  // entries read before the damage
+  };
+  const std::string frog = header("FROG.EXE", "/games");
+  std::string other_key = text;
+  other_key.replace(line_offset(text, 3) + 3, 1, "3");  // k 62 -> k 63, itself a valid entry
+  std::string seed = text;
+  seed.replace(line_offset(text, 0) + 2, 1, "8");
+  std::string check = text;
+  check[line_offset(text, 2) - 2] ^= 1;  // the check's last digit
+  const Case cases[] = {
+      {"a key changed to another key", other_key, 3},
+      {"a seed changed", seed, 0},
+      {"a check changed", check, 1},
+      {"a line dropped", text.substr(0, line_offset(text, 1)) + text.substr(line_offset(text, 2)),
+       1},
+      {"a line repeated",
+       text.substr(0, line_offset(text, 2)) + line(1) + text.substr(line_offset(text, 2)), 2},
+      {"two lines swapped",
+       text.substr(0, line_offset(text, 1)) + line(2) + line(1) + text.substr(line_offset(text, 3)),
+       1},
+      {"a line of another program's journal",
+       head + "\n" + journal_text(frog, "s 7\n").substr(frog.size() + 1) +
+           text.substr(line_offset(text, 1)),
+       0},
+  };
+  ASSERT_EQ(parse(text, head).entries.size(), 5u);
+  for (const Case& c : cases) {
+    const std::string changed =
+        c.what == std::string("a line of another journal") ? head + "\n" + c.changed : c.changed;
+    const Parsed parsed = parse(changed, head);
+    EXPECT_TRUE(parsed.damaged) << c.what;
+    EXPECT_EQ(parsed.entries.size(), c.good) << c.what;
+  }
 }
 
 }  // namespace
