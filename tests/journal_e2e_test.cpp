@@ -746,8 +746,9 @@ TEST_F(JournalOfGolf, UndoGoesByTheMoveWhenTheProgramSaysWhichKeysMovedNothing) 
       if (c.counts[i] != count)
         expected_moves.push_back(items[i].substr(1, 4) + " " + std::to_string(c.counts[i]));
       count = c.counts[i];
-      EXPECT_EQ(picture(undone, "u" + std::to_string(i)),
-                picture(typed, "k" + std::to_string(count)))
+      // Named first: GCC 12 at -O3 takes "u" put in front of a temporary for an overlapping copy.
+      const std::string step = std::to_string(i), keys = std::to_string(count);
+      EXPECT_EQ(picture(undone, "u" + step), picture(typed, "k" + keys))
           << c.what << ": " << items[i] << " number " << i + 1 << " is not at " << count << " keys";
     }
     EXPECT_EQ(moved, expected_moves) << c.what;
