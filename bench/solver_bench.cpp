@@ -27,6 +27,7 @@ struct Figures {
   double solving_seconds = 0;  // the deals' own times added up: one core's time
   double wall_seconds = 0;
   std::size_t most_table_bytes = 0;
+  double median_seconds = 0;
   double slowest_seconds = 0;
 };
 
@@ -59,6 +60,8 @@ Figures measure(const solve::GameSolver& game, int deals, int jobs, std::uint64_
     figures.slowest_seconds = std::max(figures.slowest_seconds, seconds[i]);
     figures.most_table_bytes = std::max(figures.most_table_bytes, answers[i].table_bytes);
   }
+  std::sort(seconds.begin(), seconds.end());
+  figures.median_seconds = seconds[seconds.size() / 2];
   return figures;
 }
 
@@ -100,16 +103,17 @@ int main(int argc, char** argv) {
               static_cast<unsigned long long>(budget), jobs);
   std::printf(
       "| game | winnable | lost | unknown | deals/s (one core) | positions/s (one core) "
-      "| mean ms | slowest ms | largest table MiB |\n|---|---|---|---|---|---|---|---|---|\n");
+      "| median ms | mean ms | slowest ms | largest table MiB |\n"
+      "|---|---|---|---|---|---|---|---|---|---|\n");
   for (const solve::GameSolver* game : games) {
     const Figures f = measure(*game, deals, jobs, budget);
     const auto share = [&](Verdict v) {
       return 100.0 * f.verdicts[static_cast<std::size_t>(v)] / deals;
     };
-    std::printf("| %s | %.1f %% | %.1f %% | %.1f %% | %.0f | %.0f | %.1f | %.0f | %.1f |\n",
+    std::printf("| %s | %.1f %% | %.1f %% | %.1f %% | %.0f | %.0f | %.1f | %.1f | %.0f | %.1f |\n",
                 std::string(game->name).c_str(), share(Verdict::Winnable), share(Verdict::Lost),
                 share(Verdict::Unknown), deals / f.solving_seconds,
-                static_cast<double>(f.positions) / f.solving_seconds,
+                static_cast<double>(f.positions) / f.solving_seconds, 1000 * f.median_seconds,
                 1000 * f.solving_seconds / deals, 1000 * f.slowest_seconds,
                 static_cast<double>(f.most_table_bytes) / (1 << 20));
     std::fflush(stdout);

@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "duchess_tuning.h"
 #include "frog_tuning.h"
 #include "game_registry.h"
 #include "solver.h"
@@ -23,6 +24,7 @@ constexpr GameSolver game(std::string_view name) {
 
 // In the launcher's menu order.
 constexpr std::array kGames = {
+    game<duchess::DuchessRules>("duchess"),
     game<frog::FrogRules>("frog"),
 };
 

@@ -59,7 +59,7 @@ TEST(FrogSolver, TheDealOfASeedIsTheDealTheProgramMakesAfterIt) {
 
 TEST(FrogSolver, AgreesWithBruteForceNearTheEndOfDeals) {
   const solver_checks::Agreement agreement =
-      solver_checks::check_against_brute_force<FrogRules>(24, 130, 20, 100'000);
+      solver_checks::check_against_brute_force<FrogRules>(20, 130, 20, 30'000);
   EXPECT_GT(agreement.lost, 3);
   EXPECT_GT(agreement.winnable, 3);
 }

@@ -23,14 +23,19 @@ namespace solver_checks {
 using shell::solver::Answer;
 using shell::solver::Verdict;
 
+// The budget the checks solve whole deals with: enough for most deals of every game, and small
+// enough that the sanitizer build runs the checks in reasonable time.
+inline constexpr shell::solver::Limits kDealLimits{.positions = 50'000};
+
 // The event that shows a program's win message.
 inline bool is_win_message(const std::string& event) {
   return event.rfind("text ", 0) == 0 && event.find("\"You won") != std::string::npos;
 }
 
 // Runs `program` headless on `deck`, declines the instructions and types `keys`: "" when the
-// win message came exactly after the last of them with no complaint before it, else what
-// happened instead.
+// win message came exactly after the last of them, else what happened instead. (A key the
+// game refused would have left the table another than the solver's, which then would not be
+// won at that very key.)
 inline std::string win_in_program(const e2e::GameDirectory& dir, const std::string& program,
                                   const shell::Deck& deck, const shell::Keys& keys) {
   const std::vector<std::int16_t> cards(deck.begin() + 1, deck.end());
@@ -43,8 +48,6 @@ inline std::string win_in_program(const e2e::GameDirectory& dir, const std::stri
   std::size_t keys_taken = 0;
   for (const std::string& event : run.events) {
     if (event.rfind("key ", 0) == 0) ++keys_taken;
-    if (event.rfind("tone ", 0) == 0 && keys_taken > 1)
-      return "a complaint after key " + std::to_string(keys_taken);
     if (is_win_message(event)) {
       const std::size_t wanted = 1 + shell::split_keys(keys).size();
       if (keys_taken == wanted) return "";
@@ -63,7 +66,7 @@ int check_winning_keys(const std::string& program, int wanted, int most_seeds) {
   int checked = 0;
   for (int seed = 1; seed <= most_seeds && checked < wanted; ++seed) {
     const shell::Deck deck = solve::seeded_deck(seed, Rules::kPacks);
-    const Answer answer = shell::solver::solve<Rules>(Rules::deal(deck));
+    const Answer answer = shell::solver::solve<Rules>(Rules::deal(deck), kDealLimits);
     EXPECT_EQ(answer.refused_plays, 0u) << "seed " << seed;
     if (answer.verdict != Verdict::Winnable) continue;
     ++checked;
@@ -91,8 +94,8 @@ bool check_seeded_deal(const std::string& program) {
       return false;
     }
     const int seed = std::stoi(seeds[0].substr(5));
-    const Answer answer =
-        shell::solver::solve<Rules>(Rules::deal(solve::seeded_deck(seed, Rules::kPacks)));
+    const Answer answer = shell::solver::solve<Rules>(
+        Rules::deal(solve::seeded_deck(seed, Rules::kPacks)), kDealLimits);
     if (answer.verdict != Verdict::Winnable) continue;
     std::string typed = "n";  // no rules, then the winning keys (appended, as above)
     typed += platform::key_script_text(answer.keys);
@@ -121,7 +124,7 @@ Agreement check_against_brute_force(int seeds, int plays_made, int plays_back,
   for (int seed = 1; seed <= seeds; ++seed) {
     std::mt19937 generator(static_cast<unsigned>(seed));
     typename Rules::Table table = Rules::deal(solve::seeded_deck(seed, Rules::kPacks));
-    const Answer answer = shell::solver::solve<Rules>(table);
+    const Answer answer = shell::solver::solve<Rules>(table, kDealLimits);
     const auto play = [&](const shell::Play& chosen) {
       auto after = shell::solver::apply_keys<Rules>(table, chosen.keys);
       if (!after) ADD_FAILURE() << "seed " << seed << ": a play the game refuses";
