@@ -28,12 +28,12 @@ bool turns_hand(const Play& play) {
   return play.kind == PlayKind::Turn || play.kind == PlayKind::Redeal;
 }
 
-// The keys every play shares from their start, whole keys only: the way to their place and the
-// pick-up there, wherever the game picks up.
-Keys common_start(const std::vector<const Play*>& plays) {
-  std::vector<Text> shared = split_keys(plays.front()->keys);
-  for (const Play* play : plays) {
-    const std::vector<Text> answers = split_keys(play->keys);
+// The keys that all the moves from `from` to `targets` share from their start, whole keys only:
+// the way to the place and the pick-up or mark there, wherever the game picks up.
+Keys common_start(const Game& game, const Place& from, const std::vector<Place>& targets) {
+  std::vector<Text> shared = split_keys(game.keys_for(from, targets.front()));
+  for (const Place& target : targets) {
+    const std::vector<Text> answers = split_keys(game.keys_for(from, target));
     const auto differ = std::mismatch(shared.begin(), shared.end(), answers.begin(), answers.end());
     shared.erase(differ.first, shared.end());
   }
@@ -100,13 +100,24 @@ Keys TablePointer::click(int x, int y, const Game& game, const Shell& shell) {
   selected_.reset();
   std::vector<Play> plays;
   game.plays(plays);
-  std::vector<const Play*> from_here;
-  for (const Play& play : plays) {
-    if (play.from == *place) from_here.push_back(&play);
-  }
+  // The hand's own plays first: its turn, or the redeal that fills it again.
   if (place->kind == PlaceKind::Hand) {
-    for (const Play* play : from_here) {
-      if (turns_hand(*play)) return play->keys;
+    for (const Play& play : plays) {
+      if (turns_hand(play) && (play.from == *place || play.to == *place)) return play.keys;
+    }
+  }
+  // Then the cards that leave the place; a turn or a redeal is no card's play, wherever the game
+  // says it starts, and a pair is a play of both its cards.
+  std::vector<const Play*> from_here;
+  std::vector<Place> targets;
+  for (const Play& play : plays) {
+    if (turns_hand(play)) continue;
+    if (play.from == *place) {
+      from_here.push_back(&play);
+      targets.push_back(play.to);
+    } else if (play.kind == PlayKind::Pair && play.to == *place) {
+      from_here.push_back(&play);
+      targets.push_back(play.from);
     }
   }
   for (const Play* play : from_here) {
@@ -114,14 +125,17 @@ Keys TablePointer::click(int x, int y, const Game& game, const Shell& shell) {
   }
   if (from_here.size() == 1) return from_here.front()->keys;
   if (from_here.empty()) {
-    // A place no card leaves from, where the hand's cards land (Golf's foundation), turns it.
+    // Where the turned card shows (Golf's foundation, a wastepile), with no card to play from
+    // there, a click turns the hand.
+    const bool shows_turn =
+        place->kind == PlaceKind::Foundation || place->kind == PlaceKind::Wastepile;
     for (const Play& play : plays) {
-      if (turns_hand(play) && play.to == *place) return play.keys;
+      if (shows_turn && play.kind == PlayKind::Turn && play.to == *place) return play.keys;
     }
     return {};
   }
   selected_ = place;
-  return common_start(from_here);
+  return common_start(game, *place, targets);
 }
 
 bool TablePointer::takes(int x, int y, const Game& game, const Shell& shell) const {

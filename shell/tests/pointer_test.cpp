@@ -58,8 +58,14 @@ class FixtureGame : public Game {
   std::vector<PlaceRect> places(const Shell&) const override { return places_; }
   std::vector<Button> buttons(const Shell&) const override { return buttons_; }
   void plays(std::vector<Play>& out) const override { out = plays_; }
-  // Any pair, allowed or not: "<from kind><from index>-<to kind><to index>".
+  // A listed play's own keys; two board cells marked in turn ("c<from>x<to>x"); any other pair
+  // "<from kind><from index>-<to kind><to index>".
   Keys keys_for(Place from, Place to) const override {
+    for (const Play& play : plays_) {
+      if (play.from == from && play.to == to) return play.keys;
+    }
+    if (from.kind == PlaceKind::Cell && to.kind == PlaceKind::Cell)
+      return "c" + std::to_string(from.index) + "x" + std::to_string(to.index) + "x";
     return std::to_string(static_cast<int>(from.kind)) + std::to_string(from.index) + "-" +
            std::to_string(static_cast<int>(to.kind)) + std::to_string(to.index);
   }
@@ -118,7 +124,8 @@ TEST_F(PointerTest, AClickPlaysItsPlacesObviousPlayOrSelectsItForTheNextClick) {
       {"nothing there", {{click(15, 15), ""}, {click(319, 199), ""}}},
       {"a place no play leaves from, where the hand does not land", {{click(45, 25), ""}}},
       {"several plays: the keys they share, then the target completes it",
-       {{click(25, 25), kRight + kRight + "P"}, {click(65, 25), "32-34"}}},
+       {{click(25, 25), kRight + kRight + "P"},
+        {click(65, 25), kRight + kRight + "P" + kRight + "D"}}},
       {"click-to-move types a refused pair all the same",
        {{click(25, 25), kRight + kRight + "P"}, {click(45, 5), "32-21"}}},
       {"a click on the selected place ends the selection",
@@ -135,12 +142,14 @@ TEST_F(PointerTest, AClickPlaysItsPlacesObviousPlayOrSelectsItForTheNextClick) {
 
 TEST_F(PointerTest, DragsDoubleClicksAndRightClicksBecomeTheKeysOfTheirMove) {
   const Scenario scenarios[] = {
-      {"a drag is its pair's keys", {{drag(5, 25, 25, 25), "31-32"}}},
+      {"a drag is its pair's keys", {{drag(5, 25, 25, 25), "m12"}}},
       {"a drag the rules refuse is typed anyway", {{drag(5, 25, 45, 25), "31-33"}}},
       {"a drag let go where it was taken", {{drag(5, 25, 8, 28), ""}}},
       {"a drag from or to nothing", {{drag(15, 15, 25, 25), ""}, {drag(5, 25, 15, 15), ""}}},
       {"a drag ends a selection",
-       {{click(25, 25), kRight + kRight + "P"}, {drag(5, 5, 25, 5), "01-11"}, {click(65, 25), ""}}},
+       {{click(25, 25), kRight + kRight + "P"},
+        {drag(5, 5, 45, 25), "01-33"},
+        {click(65, 25), ""}}},
       {"a right-click plays to a foundation", {{right_click(5, 25), "f1"}}},
       {"a right-click where no foundation takes the card: the first one's keys",
        {{right_click(45, 25), "33-21"}}},
@@ -156,14 +165,40 @@ TEST_F(PointerTest, DragsDoubleClicksAndRightClicksBecomeTheKeysOfTheirMove) {
   for (const Scenario& scenario : scenarios) run(scenario);
 }
 
-TEST_F(PointerTest, APlaceNoCardLeavesTurnsTheHandWhenTheHandLandsThere) {
+TEST_F(PointerTest, TheHandsTurnAndRedealAreItsOwnAndWhereTheTurnedCardShows) {
   // Golf's way: no hand is drawn, and its cards are turned onto the foundation.
-  game_.places_ = {at(kFoundation1, 40, 0), at(kColumn1, 0, 20)};
+  game_.places_ = {at(kFoundation1, 40, 0), at(kColumn1, 0, 20), at(kColumn2, 20, 20)};
   game_.plays_ = {{PlayKind::Turn, kHand, kFoundation1, 0, "N"},
                   {PlayKind::Move, kColumn1, kFoundation1, 101, "f"}};
   run({"the foundation turns the hand", {{click(45, 5), "N"}, {click(5, 25), "f"}}});
+  // Grand Duchess's way: the turn deals onto a tableau pile, the redeal starts from one; a
+  // click there is no turn and no redeal.
+  game_.plays_ = {{PlayKind::Turn, kHand, kColumn1, 0, "n"},
+                  {PlayKind::Redeal, kColumn2, kHand, 0, "r"}};
+  run({"a pile is no place of the turn", {{click(5, 25), ""}, {click(25, 25), ""}}});
+  // Canfield's way: the emptied hand is redealt from the wastepile.
+  game_.places_ = {at(kHand, 0, 0), at(kWaste, 20, 0)};
+  game_.plays_ = {{PlayKind::Redeal, kWaste, kHand, 0, "r"},
+                  {PlayKind::Move, kWaste, kColumn4, 102, "w4"}};
+  run({"the hand redeals, the wastepile plays its card",
+       {{click(5, 5), "r"}, {click(25, 5), "w4"}}});
   game_.plays_.clear();
-  run({"with no turn left, nothing", {{click(45, 5), ""}}});
+  run({"with no turn left, nothing", {{click(45, 5), ""}, {click(5, 5), ""}}});
+}
+
+TEST_F(PointerTest, APairIsAPlayOfBothItsCards) {
+  // Monte Carlo's way: a pair is listed once, from its earlier card to its later one.
+  const auto cell = [](int index) {
+    return Place{PlaceKind::Cell, static_cast<std::int16_t>(index)};
+  };
+  game_.places_ = {at(cell(1), 0, 0), at(cell(2), 20, 0), at(cell(3), 40, 0), at(cell(4), 60, 0)};
+  game_.plays_ = {{PlayKind::Pair, cell(1), cell(2), 101, "c1x2x"},
+                  {PlayKind::Pair, cell(1), cell(3), 101, "c1x3x"},
+                  {PlayKind::Pair, cell(2), cell(4), 102, "c2x4x"}};
+  run({"the later card of its only pair", {{click(45, 5), "c1x3x"}}});
+  run({"a card of two pairs, one each way: marked, then the partner",
+       {{click(25, 5), "c2x"}, {click(5, 5), "c2x1x"}}});
+  run({"the earlier card of two pairs", {{click(5, 5), "c1x"}, {click(45, 5), "c1x3x"}}});
 }
 
 TEST_F(PointerTest, ASelectionEndsWithAKeyThatChangedTheCards) {

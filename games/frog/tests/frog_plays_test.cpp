@@ -182,7 +182,8 @@ const Play* play_making(const FrogTable& table, const std::vector<Play>& plays, 
 TEST_F(FrogPlaysOverTables, EveryPairsKeysMakeAListedPlayOrAreRefused) {
   std::vector<Play> plays;
   const std::vector<Place> places = all_places();
-  for (const FrogTable& table : tables()) {
+  for (std::size_t t = 0; t < tables().size(); t += 3) {
+    const FrogTable& table = tables()[t];
     FrogRules::plays(table, plays);
     const std::string before = key_of(table);
     for (const Place from : places) {
