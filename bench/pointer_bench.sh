@@ -65,6 +65,10 @@ xdotool windowfocus --sync "$window"
 # The middle of the window: the middle of the picture, which every key turns.
 "$work/pointer_latency" "$window" $((width / 2)) $((height / 2)) x "$rounds" >"$work/times" ||
   die "the measurement failed"
+# The program ends on SIGTERM by itself (status 143, logged as a signal).
+kill -TERM "$echo_pid"
+wait "$echo_pid" 2>/dev/null || true
+echo_pid=
 grep -q '^click ' "$work/out/events.log" || die "no click reached the program"
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }

@@ -9,7 +9,8 @@
 # the signals that end a program. The X pointer clicks, double-clicks, right-clicks and drags on
 # a game's table, in the window as it opened, in full screen and after a resize, and clicks in
 # the border: the window must log each gesture at the screen pixel the headless script names,
-# and none for the border. Usage: window-chain-test.sh BUILD_DIR
+# and none for the border; on Frog's key legend the pointer is a hand, and a click types the
+# line's key. Usage: window-chain-test.sh BUILD_DIR
 #
 # It waits for what the window does (events, snapshots, windows appearing), never for a fixed
 # time; a program slowed down is stopped with SIGSTOP where keys must be typed ahead of it.
@@ -148,6 +149,24 @@ border_click() {
   xdotool mousemove --window "$window" "$1" "$2" click 1
 }
 
+# check_hand X Y: over the graphics screen's (X, Y), a place that takes a click, the pointer is
+# another shape than over the border, and over the border again the shape it had there. A stop
+# after each move lets the program take the move in (it shapes the pointer as it reads keys).
+check_hand() {
+  local wx wy arrow
+  read -r wx wy < <(window_pixel "$1" "$2" 320 200)
+  focus
+  xdotool mousemove --window "$window" 5 5
+  stop "" ""
+  arrow=$("$tool" pointer "$window")
+  xdotool mousemove --window "$window" "$wx" "$wy"
+  stop "" ""
+  [ "$("$tool" pointer "$window")" != "$arrow" ] || fail "the pointer is no hand over ($1, $2)"
+  xdotool mousemove --window "$window" 5 5
+  stop "" ""
+  [ "$("$tool" pointer "$window")" = "$arrow" ] || fail "the pointer stayed a hand over the border"
+}
+
 # ---- The chain ------------------------------------------------------------------------------
 (cd "$game" && exec env CARDKIT_OUT="$work/window" CARDKIT_RANDOM="$work/random.txt" \
   ./CARDHALL.EXE >"$work/chain.stdout" 2>"$work/chain.stderr") &
@@ -171,6 +190,18 @@ c x x x x
 d n n f f
 e Up <up> Down <down>
 EOF
+
+# A game's key legend is a row of buttons: in Frog the pointer is a hand over "→ Move right", and a
+# click there moves as the key does, in the window as on the headless machine.
+stop e e handover
+stop n n
+check_hand 20 155
+gesture click 20 155
+grep -q '^click 20 155 keys "<right>"$' "$work/window/events.log" ||
+  fail "a click on Frog's legend did not become its key"
+stop "" ""
+stop q q
+stop q q handover
 
 # Full screen twice without a window manager, then a window made too small: the picture is
 # always whole, laid out for the size the window really has.
@@ -263,7 +294,7 @@ done
   fail "the window and the headless machine ran different chains"
 cmp -s <(gestures_in "$work/window") <(gestures_in "$work/headless") ||
   fail "the window's gestures (a click in the border among them?) differ from the headless ones"
-[ "$(gestures_in "$work/window" | wc -l)" = 9 ] || fail "the window did not log its nine gestures"
+[ "$(gestures_in "$work/window" | wc -l)" = 10 ] || fail "the window did not log its ten gestures"
 echo "window chain: $shots stops, the window and the headless machine agree at each"
 
 # ---- A close right after the key that starts a game ends the chain -------------------------

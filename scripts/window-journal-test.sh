@@ -57,10 +57,12 @@ start "$work/one"
 sleep 0.5
 press n
 for _ in $(seq 100); do grep -q '^seed ' "$work/one/events.log" && break; sleep 0.1; done
-press Right
-wait_for "$work/one" "key <right>"
-press Right
-for _ in $(seq 100); do [ "$(grep -c '^key <right>$' "$work/one/events.log")" -ge 2 ] && break; sleep 0.1; done
+# N turns the next card: two card moves, each its own undo step however keys are grouped.
+keys_n() { grep -c '^key n$' "$work/one/events.log" 2>/dev/null || true; }
+press n
+for _ in $(seq 100); do [ "$(keys_n)" -ge 2 ] && break; sleep 0.1; done
+press n
+for _ in $(seq 100); do [ "$(keys_n)" -ge 3 ] && break; sleep 0.1; done
 press ctrl+z
 wait_for "$work/one" "undo 2"
 press ctrl+z
@@ -91,6 +93,7 @@ kill -TERM "$program_pid"
 wait "$program_pid" 2>/dev/null || true
 program_pid=
 [ -f "$work/two/end.png" ] || fail "the window left no last picture"
+[ -z "$(ls "$work/state/"*.lock 2>/dev/null)" ] || fail "a lock file stayed after the end"
 
 journal=$(ls "$work/state/"*.journal)
 mkdir -p "$work/replay"

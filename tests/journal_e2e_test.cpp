@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,6 +12,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -282,13 +284,19 @@ TEST_P(Journal, AKillAtAnyMomentResumesOnAScreenTheRunShowed) {
       std::chrono::steady_clock::now() - started);
   ASSERT_EQ(whole.status, 0);
   std::mt19937 random(std::hash<std::string>{}(program.file));
-  int kills = 0, lost = 0, wrong = 0;
-  for (int attempt = 0; attempt < kills_per_program(); ++attempt) {
+  int kills = 0, lost = 0, wrong = 0, ended_first = 0;
+  for (int attempt = 0; kills < kills_per_program() && attempt < 4 * kills_per_program();
+       ++attempt) {
     fs::remove_all(state());
-    const std::chrono::microseconds moment(random() % (length.count() + 1));
+    // A run that ended before its moment (a busy machine runs at another speed) makes the
+    // moments earlier.
+    const std::chrono::microseconds moment(random() % (length.count() / (1 + ended_first) + 1));
     const e2e::Run killed = dir_.run(
         program.file, {.keys = script, .clock = clock, .state = state(), .kill_after = moment});
-    if (killed.status != 128 + SIGKILL) continue;  // it ended first
+    if (killed.status != 128 + SIGKILL) {
+      ++ended_first;
+      continue;
+    }
     ++kills;
     const e2e::Run resumed =
         dir_.run(program.file, {.keys = "<snap resumed>", .clock = clock, .state = state()});
@@ -351,16 +359,23 @@ class JournalOfGolf : public testing::Test {
 };
 
 TEST_F(JournalOfGolf, UndoWorksAtTheEndOfGameMenuAndAcrossADeal) {
+  // N turns a card; Q opens the menu, S deals the same cards again.
   const e2e::Run run = golf(
-      "n<right><snap table>q<snap menu>s<snap same><undo><snap back-to-menu><undo><snap "
-      "back-to-table><redo><redo><snap same-again>");
+      "n<snap k1>n<snap k2>q<snap k3>s<snap k4><undo><snap u1><undo><snap u2><redo><redo><snap "
+      "again>");
   ASSERT_EQ(run.status, 0);
-  EXPECT_NE(picture(run, "menu"), picture(run, "table"));
-  EXPECT_NE(picture(run, "same"), picture(run, "menu"));
-  EXPECT_EQ(picture(run, "back-to-menu"), picture(run, "menu"));
-  EXPECT_EQ(picture(run, "back-to-table"), picture(run, "table"));
-  EXPECT_EQ(picture(run, "same-again"), picture(run, "same"));
-  EXPECT_EQ(run.events_starting("undo ").size(), 2u);
+  EXPECT_TRUE(picture(run, "k3") != picture(run, "k2"));
+  EXPECT_TRUE(picture(run, "k4") != picture(run, "k3"));
+  const std::vector<std::string> undos = run.events_starting("undo ");
+  ASSERT_EQ(undos.size(), 2u);
+  const int first = std::stoi(undos[0].substr(5)), second = std::stoi(undos[1].substr(5));
+  // Back across the deal to the menu (key by key), or to the table before Q (by the move, Q
+  // having moved no card), then one card further back.
+  EXPECT_TRUE(first == 3 || first == 2) << undos[0];
+  EXPECT_EQ(second, first - 1);
+  EXPECT_TRUE(picture(run, "u1") == picture(run, "k" + std::to_string(first)));
+  EXPECT_TRUE(picture(run, "u2") == picture(run, "k" + std::to_string(second)));
+  EXPECT_TRUE(picture(run, "again") == picture(run, "k4"));
   EXPECT_EQ(run.events_starting("redo ").size(), 2u);
 }
 
@@ -378,6 +393,7 @@ TEST_F(JournalOfGolf, ANormalEndOrLeavingForTheLauncherDiscardsIt) {
   golf("qq");
   EXPECT_TRUE(golf_files(".journal").empty());
   EXPECT_TRUE(golf_files(".redo").empty());
+  EXPECT_TRUE(golf_files(".lock").empty());
 }
 
 TEST_F(JournalOfGolf, AJournalThatNoLongerFitsIsSetAsideAndTheProgramStartsAfresh) {
@@ -601,6 +617,47 @@ TEST_F(JournalOfGolf, ASecondCopyNeverTakesTheJournalAcrossAnUndosRestart) {
         << " of " << tries << " refused)";
 }
 
+// A state directory on a full disk (a 64 KB file system, as root can mount one): the journal says
+// so once, not at every key; an undo that cannot write its journal keeps the old one and says
+// that it is not possible now; and the next start still resumes the game.
+TEST_F(JournalOfGolf, AFullDiskIsSaidOnceAndLosesNoGame) {
+  fs::create_directories(state());
+  if (mount("tmpfs", state().c_str(), "tmpfs", 0, "size=64k") != 0)
+    GTEST_SKIP() << "cannot mount a small file system here: " << std::strerror(errno);
+  struct Unmount {
+    fs::path at;
+    ~Unmount() { umount2(at.c_str(), MNT_DETACH); }
+  } unmount{state()};
+  golf("n<right>");
+  // Everything filled but one page, which the resume's new journal takes.
+  const fs::path filler = state() / "filler";
+  {
+    std::ofstream out(filler, std::ios::binary);
+    const std::string block(4096, 'x');
+    while (out.write(block.data(), block.size()) && out.flush()) {
+    }
+  }
+  fs::resize_file(filler, fs::file_size(filler) > 4096 ? fs::file_size(filler) - 4096 : 0);
+
+  std::string keys;
+  for (int i = 0; i < 400; ++i) keys += "<right>";
+  const e2e::Run full = golf(keys + "2<undo>");
+  EXPECT_EQ(full.status, 0);
+  EXPECT_TRUE(full.has_event("resume 2"));
+  const std::string cannot = "error journal cannot write " + journal().string();
+  EXPECT_EQ(full.events_starting(cannot + ": ").size(), 1u) << "not said once";
+  EXPECT_TRUE(
+      full.has_event(cannot.substr(0, cannot.size() - 8) + ".redo: No space left on device"));
+  EXPECT_TRUE(full.has_event("undo not possible now"));
+  EXPECT_EQ(full.events_starting("key ").size(), 401u) << "the game went on";
+
+  fs::remove(filler);
+  const e2e::Run next = golf("");
+  EXPECT_FALSE(next.events_starting("resume ").empty()) << "the game is lost";
+  EXPECT_TRUE(next.events_starting("error").empty())
+      << testing::PrintToString(next.events_starting("error"));
+}
+
 // A state directory made hostile before a start, as a tester would: each case prepares it (its
 // files are STATE/PROGRAM-HASH.journal, .lock, .redo), runs a program, and looks at what was
 // logged and what is left; the program always plays on. The first case is the journal's own:
@@ -629,6 +686,12 @@ const HostileState kHostileStates[] = {
     {"a FIFO as the lock file", "GOLF.EXE",
      [](const fs::path& base, const fs::path&) { mkfifo((base.string() + ".lock").c_str(), 0600); },
      "n<right>", false, "the lock file BASE.lock is not a regular file", false},
+    {"a journal of an older form", "GOLF.EXE",
+     [](const fs::path& base, const fs::path&) {
+       std::ofstream(base.string() + ".journal")
+           << "cardhall-journal 1 \"GOLF.EXE\" \"/games\"\nk 6e 00000001\n";
+     },
+     "n<right>", false, "set aside: is of another form of the journal", false},
     {"a state directory the player may not write", "GOLF.EXE",
      [](const fs::path& base, const fs::path&) {
        fs::permissions(base.parent_path(), fs::perms::owner_read | fs::perms::owner_exec);

@@ -112,6 +112,7 @@ class Journal {
   void note_key(std::size_t entry, std::uint32_t hash);
   void note_after(std::uint32_t hash);
   void begin_recording(std::string_view existing_lines);
+  bool go_on_recording();
   void write_out();
   void set_aside(std::string_view why);
   bool take_lock(const std::optional<std::string>& handed_on);
@@ -158,9 +159,11 @@ class Journal {
   int lock_ = -1;
   journal::Folder folder_;
   journal::Seal seal_{""};
-  std::string held_;         // lines not yet checked and written
-  std::string written_;      // the whole journal with its checks, for an undo and a failed replace
-  std::size_t on_disk_ = 0;  // how much of it is in the file
+  std::string held_;          // lines not yet checked and written
+  std::string written_;       // the whole journal with its checks, for an undo and a failed replace
+  std::string resumed_text_;  // a journal being replayed whole, to go on in
+  journal::Seal resumed_seal_{{}};
+  std::size_t on_disk_ = 0;    // how much of it is in the file
   bool write_failed_ = false;  // the last write failed (a full disk): said once
   std::size_t lines_ = 0;
   std::vector<std::size_t> redo_stack_;  // key counts that redo goes back to, last on top

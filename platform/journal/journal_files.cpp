@@ -234,8 +234,6 @@ void Journal::start(Machine& machine, bool window) {
     const bool other_form = found && !parsed.header_matches &&
                             text.rfind(journal::kAnyHeaderStart, 0) == 0 &&
                             text.rfind(journal::kHeaderStart, 0) != 0;
-    text.clear();
-    text.shrink_to_fit();
     if (read == JournalFile::TooLong) {
       set_aside(kTooLong);
     } else if (read == JournalFile::Unreadable) {
@@ -249,6 +247,12 @@ void Journal::start(Machine& machine, bool window) {
     } else if (found && parsed.damaged) {
       set_aside("is damaged at entry " + std::to_string(parsed.entries.size() + 1));
     } else if (found && (!parsed.entries.empty() || purpose_ != Purpose::Resume)) {
+      // A whole journal goes on in its own file once replayed; one cut short is written anew.
+      if (parsed.complete && parsed.lines == parsed.entries.size()) {
+        text.resize(parsed.length);
+        resumed_text_ = std::move(text);
+        resumed_seal_ = parsed.seal;
+      }
       entries_ = std::move(parsed.entries);
       target_ = entries_.size();
       choose_check();
@@ -259,6 +263,30 @@ void Journal::start(Machine& machine, bool window) {
   purpose_ = Purpose::Resume;
   redo_stack_.clear();
   begin_recording({});
+}
+
+// Goes on recording in the journal that was just replayed whole, which is as it would be
+// written anew.
+bool Journal::go_on_recording() {
+  remove_leftover_temporaries(journal_path_);
+  struct stat info;
+  descriptor_ = open(journal_path_.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC | O_NOFOLLOW);
+  if (descriptor_ >= 0 && (fstat(descriptor_, &info) != 0 || !S_ISREG(info.st_mode) ||
+                           static_cast<std::size_t>(info.st_size) != resumed_text_.size())) {
+    close(descriptor_);
+    descriptor_ = -1;
+  }
+  if (descriptor_ < 0) return false;
+  written_ = std::move(resumed_text_);
+  resumed_text_.clear();
+  on_disk_ = written_.size();
+  seal_ = resumed_seal_;
+  write_failed_ = false;
+  lines_ = entries_.size();
+  folder_ = journal::Folder();
+  held_.clear();
+  mode_ = Mode::Record;
+  return true;
 }
 
 void Journal::begin_recording(std::string_view existing_lines) {
@@ -351,6 +379,8 @@ void Journal::let_go_of_lock() {
   // the new one instead.
   if (lock_ < 0) return;
   unlink(lock_path_.c_str());
+  close(lock_);
+  lock_ = -1;
 }
 
 void Journal::set_aside(std::string_view why) {

@@ -440,6 +440,8 @@ Parsed parse(std::string_view text, std::string_view expected_header) {
     at = end + 1;
     parsed.length = at;
   }
+  parsed.lines = parsed.entries.size();
+  parsed.seal = seal;
   // The screen after a key is written with the read that found no key, a group before its first
   // key; alone they answer nothing.
   while (!parsed.entries.empty() &&

@@ -121,6 +121,8 @@ struct Parsed {
   bool complete = true;    // false when something had to be dropped
   bool damaged = false;    // a whole line that is no entry: not what a kill leaves behind
   std::size_t length = 0;  // the bytes of the header and of the lines the entries came from
+  std::size_t lines = 0;   // the lines they came from (an entry that answers nothing dropped)
+  Seal seal{{}};           // the checks as they stand after those lines
 };
 Parsed parse(std::string_view text, std::string_view expected_header);
 // Where line `line` after the header starts in a journal's text (its length if it has fewer).

@@ -187,7 +187,10 @@ void Journal::finish_replay() {
     finish_program(0);
   }
   if (clock_read_) machine_->backend().clock_at_least(last_clock_);
-  begin_recording(lines_of(entries_, target_));
+  if (resumed_text_.empty() || target_ != entries_.size() || !go_on_recording())
+    begin_recording(lines_of(entries_, target_));
+  resumed_text_.clear();
+  resumed_text_.shrink_to_fit();
   if (redo_stack_.empty()) unlink(redo_path_.c_str());
   if (purpose_ == Purpose::Undo || purpose_ == Purpose::Redo) {
     travel_.request = purpose_ == Purpose::Undo ? HostRequest::Undo : HostRequest::Redo;
