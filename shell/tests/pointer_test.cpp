@@ -65,7 +65,9 @@ class FixtureGame : public Game {
       if (play.from == from && play.to == to) return play.keys;
     }
     if (from.kind == PlaceKind::Cell && to.kind == PlaceKind::Cell)
-      return "c" + std::to_string(from.index) + "x" + std::to_string(to.index) + "x";
+      // Appended: GCC 12 at -O3 takes "c" put in front of a temporary for an overlapping copy.
+      return std::string("c").append(std::to_string(from.index)).append("x") +
+             std::to_string(to.index) + "x";
     return std::to_string(static_cast<int>(from.kind)) + std::to_string(from.index) + "-" +
            std::to_string(static_cast<int>(to.kind)) + std::to_string(to.index);
   }
