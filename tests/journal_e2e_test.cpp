@@ -387,10 +387,11 @@ TEST_F(JournalOfGolf, ANormalEndOrLeavingForTheLauncherDiscardsIt) {
   EXPECT_TRUE(left.has_event("exec CARDHALL.EXE"));
   EXPECT_TRUE(golf_files(".journal").empty()) << "left for the launcher";
 
-  // An undo keeps what redo can put back, and leaving removes that too.
+  // An undo keeps what redo can put back, and leaving removes that too. The cursor moves go
+  // back with the instructions' answer before them, as Golf goes by the move.
   golf("n<right><right><undo>");
   EXPECT_EQ(golf_files(".redo").size(), 1u);
-  golf("qq");
+  golf("nqq");
   EXPECT_TRUE(golf_files(".journal").empty());
   EXPECT_TRUE(golf_files(".redo").empty());
   EXPECT_TRUE(golf_files(".lock").empty());
@@ -572,7 +573,9 @@ TEST_F(JournalOfGolf, ASecondRunAtTheSameTimeGoesWithoutAJournal) {
 // the journal while the first one is still going, not even while that one starts itself again.
 TEST_F(JournalOfGolf, ASecondCopyNeverTakesTheJournalAcrossAnUndosRestart) {
   std::string keys = "n";
-  for (int i = 0; i < 15; ++i) keys += "<right>2<undo><undo><redo>";
+  // Each undo and redo starts the program again: the cursor move goes back with the answer
+  // before it, as Golf goes by the move.
+  for (int i = 0; i < 15; ++i) keys += "<right><undo><redo><undo><redo>";
   using Clock = std::chrono::steady_clock;
   Clock::time_point first_ended;
   golf("");

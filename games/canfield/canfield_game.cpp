@@ -4,15 +4,15 @@
 #include <algorithm>
 #include <string>
 
+#include "canfield_layout.h"
 #include "canfield_messages.h"
+#include "canfield_plays.h"
 
 namespace canfield {
 namespace {
 
 constexpr int kLineColour = 1;
 constexpr Integer kCardBackOutline = 3;
-constexpr Integer kCardRight = 33, kCardBottom = 27;  // a card covers x to x + 33, y to y + 27
-constexpr Integer kPileY = 11;  // the hand, wastepile, reserve and each tableau pile's first card
 constexpr int kCountRow = 8, kScoreRow = 24, kScoreColumn = 37;
 constexpr int kCountWidth = 3;
 
@@ -39,11 +39,6 @@ void draw_empty_place(Integer x, Integer y) {
   platform::draw_box(x, y, x + kCardRight, y + kCardBottom, kLineColour);
 }
 
-// The foundations stand one above the other in column 8, suit 1 at the top.
-Integer foundation_y(Integer suit) {
-  return static_cast<Integer>(33 * suit + 14);
-}
-
 Text with_leading_blank(int value) {
   Text text(1, ' ');
   text += std::to_string(value);
@@ -53,15 +48,12 @@ Text with_leading_blank(int value) {
 }  // namespace
 
 void CanfieldGame::prepare(shell::Shell&) {
-  for (int p = kHand; p <= kFoundationColumn; ++p) pile_x_[p] = static_cast<Integer>(40 * p - 36);
-  for (int k = 1; k <= kDepthRows; ++k) depth_y_[k] = static_cast<Integer>(11 * k);
+  for (int p = kHand; p <= kFoundationColumn; ++p) pile_x_[p] = pile_x(p);
   rank_names_ = shell::kRankNames;
 }
 
 Integer CanfieldGame::place_y(int depth) const {
-  // A run longer than the frame has rows for is drawn with its later cards on the last row, so
-  // the card that takes the next one always shows whole.
-  return depth_y_[std::min(depth, kDepthRows)];
+  return depth_y(depth);
 }
 
 void CanfieldGame::draw_layout(const shell::Shell& shell) const {
@@ -74,14 +66,8 @@ void CanfieldGame::draw_layout(const shell::Shell& shell) const {
   platform::draw_line(2, 151, 119, 151, kLineColour);
   write_at(7, 2, "Hand Pile Stk.");
   shell.draw_card_back(pile_x_[kHand], kPileY, kCardBackOutline);
-  const shell::ShellState& state = shell.state();
-  write_at(11, 2, state.arrow_left + " Move left  ");
-  write_at(12, 2, state.arrow_right + " Move right ");
-  write_at(13, 2, state.arrow_up + " Pick up    ");
-  write_at(14, 2, state.arrow_down + " Put down   ");
-  write_at(15, 2, "N Next card  ");
-  write_at(16, 2, "F Foundations");
-  write_at(17, 2, "Q Quit       ");
+  for (const shell::LegendItem& item : kLegend)
+    write_at(item.row, item.column, shell::legend_text(shell.state(), item));
   write_at(21, 4, "CANFIELD");
   write_at(24, 30, "Score:");
 }
@@ -241,6 +227,28 @@ void CanfieldGame::draw_put_down(const shell::Shell& shell, const Move& move) co
     shell.put_card(table_.pile_cards[pile][i], pile_x_[pile], place_y(i));
   }
   draw_repair(shell, move.repair);
+}
+
+std::vector<shell::PlaceRect> CanfieldGame::places(const shell::Shell&) const {
+  return canfield::places(table_);
+}
+
+std::vector<shell::Button> CanfieldGame::buttons(const shell::Shell&) const {
+  return shell::legend_buttons(kLegend);
+}
+
+void CanfieldGame::plays(std::vector<shell::Play>& out) const {
+  CanfieldRules::plays(table_, out);
+}
+
+shell::Keys CanfieldGame::keys_for(shell::Place from, shell::Place to) const {
+  return CanfieldRules::keys_for(table_, from, to);
+}
+
+std::string CanfieldGame::table_key() const {
+  std::string key;
+  CanfieldRules::state_key(table_, key);
+  return key;
 }
 
 shell::MessageLines CanfieldGame::message(Integer code) const {

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <array>
+#include <string>
+#include <vector>
 
 #include "canfield_rules.h"
 #include "card_words.h"
@@ -18,10 +20,13 @@ class CanfieldGame : public shell::Game {
   bool won() const override;
   shell::KeyResult play_key(shell::Shell& shell, const Text& key) override;
   shell::MessageLines message(Integer code) const override;
+  std::vector<shell::PlaceRect> places(const shell::Shell& shell) const override;
+  std::vector<shell::Button> buttons(const shell::Shell& shell) const override;
+  void plays(std::vector<shell::Play>& out) const override;
+  shell::Keys keys_for(shell::Place from, shell::Place to) const override;
+  std::string table_key() const override;
 
  private:
-  static constexpr int kDepthRows = 13;  // depth_y_'s entries; deeper cards share the last row
-
   void draw_layout(const shell::Shell& shell) const;
   void draw_empty_foundation(const shell::Shell& shell, Integer x, Integer y) const;
   void draw_cursor(const shell::Shell& shell) const;
@@ -38,7 +43,6 @@ class CanfieldGame : public shell::Game {
 
   CanfieldTable table_;
   std::array<Integer, kFoundationColumn + 1> pile_x_{};
-  std::array<Integer, kDepthRows + 1> depth_y_{};
   shell::RankWords rank_names_{};
 };
 

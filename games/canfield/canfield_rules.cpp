@@ -130,8 +130,11 @@ Turn next_cards(CanfieldTable& table, shell::Deck& deck) {
 }
 
 Integer foundation_refusal(const CanfieldTable& table) {
+  return foundation_refusal(table, table.cursor_pile);
+}
+
+Integer foundation_refusal(const CanfieldTable& table, Integer pile) {
   if (table.holding == 1) return kAlreadyHolding;
-  const Integer pile = table.cursor_pile;
   if (table.pile_count[pile] == 0) return kNoCardsHere;
   const Integer card = last_card(table, pile);
   const Integer suit = suit_of(card), rank = rank_of(card);
@@ -156,16 +159,15 @@ Integer pick_up_refusal(const CanfieldTable& table) {
   return 0;
 }
 
+Integer held_card_of(const CanfieldTable& table, Integer pile) {
+  // Tableau piles move only whole.
+  return is_tableau(pile) ? table.pile_cards[pile][1] : last_card(table, pile);
+}
+
 void pick_up(CanfieldTable& table) {
   const Integer pile = table.cursor_pile;
-  if (is_tableau(pile)) {
-    // Tableau piles move only whole.
-    table.held_card = table.pile_cards[pile][1];
-    table.held_count = table.pile_count[pile];
-  } else {
-    table.held_card = last_card(table, pile);
-    table.held_count = 1;
-  }
+  table.held_card = held_card_of(table, pile);
+  table.held_count = is_tableau(pile) ? table.pile_count[pile] : Integer{1};
   WHATCARD(table.held_suit, table.held_card, table.held_rank);
   table.source_pile = pile;
   table.holding = 1;
@@ -179,15 +181,19 @@ bool puts_back(const CanfieldTable& table) {
 Integer put_down_refusal(const CanfieldTable& table) {
   if (table.holding == 0) return kNothingToDrop;
   if (puts_back(table)) return 0;
-  const Integer pile = table.cursor_pile;
+  return fit_refusal(table, table.cursor_pile, table.held_suit, table.held_rank);
+}
+
+Integer fit_refusal(const CanfieldTable& table, Integer pile, Integer held_suit,
+                    Integer held_rank) {
   if (!is_tableau(pile)) return kNotOnThisPile;
   if (table.pile_count[pile] == 0) return 0;  // a space takes anything
   const Integer target = last_card(table, pile);
   const Integer suit = suit_of(target), rank = rank_of(target);
   // The rank comes first, so a card of the wrong rank is named even when its colour fits.
-  const bool one_below = rank - 1 == table.held_rank || (table.held_rank == kKing && rank == kAce);
+  const bool one_below = rank - 1 == held_rank || (held_rank == kKing && rank == kAce);
   if (!one_below) return kNotOneBelow;
-  if (is_red(suit) == is_red(table.held_suit)) return kNotAlternating;
+  if (is_red(suit) == is_red(held_suit)) return kNotAlternating;
   return 0;
 }
 

@@ -108,14 +108,22 @@ Turn next_cards(CanfieldTable& table, shell::Deck& deck);
 
 // A foundation play from the cursor's pile: the first refusal, or 0 when its last card fits.
 Integer foundation_refusal(const CanfieldTable& table);
+// The same for a play from `pile`, wherever the cursor is.
+Integer foundation_refusal(const CanfieldTable& table, Integer pile);
 // A play that foundation_refusal allowed; returns the card. The source still needs its repair.
 Integer play_to_foundation(CanfieldTable& table);
 
 Integer pick_up_refusal(const CanfieldTable& table);
+// The card a pick-up from `pile` takes hold of: a tableau pile's first (the pile moves whole),
+// else the pile's last.
+Integer held_card_of(const CanfieldTable& table, Integer pile);
 void pick_up(CanfieldTable& table);
 
 // Put down on the cursor's pile: the first refusal, or 0 (a put-back onto the source as well).
 Integer put_down_refusal(const CanfieldTable& table);
+// Whether cards held from a first card of `held_suit` and `held_rank` may go onto `pile`, other
+// than their source: the first refusal, or 0.
+Integer fit_refusal(const CanfieldTable& table, Integer pile, Integer held_suit, Integer held_rank);
 bool puts_back(const CanfieldTable& table);
 void put_back(CanfieldTable& table);
 // The held cards go onto the cursor's pile at these depths. The source still needs its repair.

@@ -1,21 +1,20 @@
 // Golf's screen: the deal, the counts, and what each command did, drawn in the order it shows.
 #include "golf_game.h"
 
+#include "golf_layout.h"
 #include "golf_messages.h"
+#include "golf_plays.h"
 
 namespace golf {
 namespace {
 
-constexpr Integer kFoundationX = 134, kFoundationY = 142;
-constexpr Integer kCursorOffsetX = 13, kCursorY = 8;
-constexpr Integer kCardRight = 33, kCardBottom = 27;  // a card covers x to x + 33, y to y + 27
 constexpr int kLineColour = 1;
 
 }  // namespace
 
 void GolfGame::prepare(shell::Shell&) {
-  for (int c = 1; c <= kColumns; ++c) column_x_[c] = static_cast<Integer>(40 * c - 26);
-  for (int d = 1; d <= kDepths; ++d) row_y_[d] = static_cast<Integer>(20 * d - 5);
+  for (int c = 1; c <= kColumns; ++c) column_x_[c] = column_x(c);
+  for (int d = 1; d <= kDepths; ++d) row_y_[d] = row_y(d);
   rank_names_ = shell::kRankNames;
 }
 
@@ -33,11 +32,8 @@ void GolfGame::draw_layout(const shell::Shell& shell) const {
   write_at(20, 2, "Played....");
   write_at(21, 2, "In hand...");
   write_at(22, 2, "Score.....");
-  write_at(18, 25, shell.state().arrow_left + " Move left");
-  write_at(19, 25, shell.state().arrow_right + " Move right");
-  write_at(20, 25, "F Foundation");
-  write_at(21, 25, "N Next card");
-  write_at(22, 25, "Q Quit");
+  for (const shell::LegendItem& item : kLegend)
+    write_at(item.row, item.column, shell::legend_text(shell.state(), item));
 }
 
 void GolfGame::draw_cursor(const shell::Shell& shell, Integer column) const {
@@ -101,6 +97,28 @@ void GolfGame::draw(const shell::Shell& shell, const GolfTable& before, const Mo
       shell.put_card(move.card, kFoundationX, kFoundationY);
       break;
   }
+}
+
+std::vector<shell::PlaceRect> GolfGame::places(const shell::Shell&) const {
+  return golf::places(table_);
+}
+
+std::vector<shell::Button> GolfGame::buttons(const shell::Shell&) const {
+  return shell::legend_buttons(kLegend);
+}
+
+void GolfGame::plays(std::vector<shell::Play>& out) const {
+  GolfRules::plays(table_, out);
+}
+
+shell::Keys GolfGame::keys_for(shell::Place from, shell::Place to) const {
+  return GolfRules::keys_for(table_, from, to);
+}
+
+std::string GolfGame::table_key() const {
+  std::string key;
+  GolfRules::state_key(table_, key);
+  return key;
 }
 
 shell::MessageLines GolfGame::message(Integer code) const {

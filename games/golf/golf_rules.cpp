@@ -61,7 +61,10 @@ void move_cursor(GolfTable& table, int step) {
 }
 
 Integer foundation_refusal(const GolfTable& table) {
-  const int column = table.cursor_column;
+  return foundation_refusal(table, table.cursor_column);
+}
+
+Integer foundation_refusal(const GolfTable& table, Integer column) {
   // Before the column is looked at: a king refuses even an empty column.
   if (table.foundation_rank == kKing) return kNothingOnKing;
   if (table.pile_count[column] == 0) return kNoCardsHere;

@@ -55,6 +55,8 @@ void move_cursor(GolfTable& table, int step);
 
 // The first refusal of a play from the cursor's column, or 0 when its bottom card fits.
 Integer foundation_refusal(const GolfTable& table);
+// The same for a play from `column`, wherever the cursor is.
+Integer foundation_refusal(const GolfTable& table, Integer column);
 // A play that foundation_refusal allowed: the bottom card goes on the foundation.
 struct Play {
   Integer card;

@@ -2,13 +2,13 @@
 // player sees it happen.
 #include "monte_game.h"
 
+#include "monte_layout.h"
 #include "monte_messages.h"
+#include "monte_plays.h"
 
 namespace monte {
 namespace {
 
-constexpr Integer kCardRight = 33, kCardBottom = 27;  // a card covers x to x + 33, y to y + 27
-constexpr Integer kCursorOffsetX = 13, kCursorOffsetY = -7;  // the arrow sits in the row's gap
 constexpr int kLineColour = 1;
 constexpr int kMarkColour = 2;
 constexpr std::uint16_t kMarkStyle = 0xFF00;  // dashes of eight pixels, gaps of eight
@@ -17,9 +17,6 @@ constexpr Integer kMismatchExtraSeconds = 1;  // the two frames stay on show a l
 // The side panel.
 constexpr int kPanelLeft = 210, kPanelTop = 8, kPanelRight = 318, kPanelBottom = 180;
 constexpr int kTitleDividerY = 30, kCountsDividerY = 92;
-constexpr int kPanelColumn = 28;
-constexpr int kCountColumn = 35;
-constexpr int kHandRow = 6, kBoardRow = 7, kScoreRow = 8;
 
 void write_at(int row, int column, const Text& text) {
   platform::locate(row, column);
@@ -29,8 +26,8 @@ void write_at(int row, int column, const Text& text) {
 }  // namespace
 
 void MonteGame::prepare(shell::Shell&) {
-  for (int c = 1; c <= kColumns; ++c) board_x_[c] = static_cast<Integer>(40 * c - 30);
-  for (int r = 1; r <= kRows; ++r) board_y_[r] = static_cast<Integer>(36 * r - 28);
+  for (int c = 1; c <= kColumns; ++c) board_x_[c] = board_x(c);
+  for (int r = 1; r <= kRows; ++r) board_y_[r] = board_y(r);
 }
 
 void MonteGame::draw_layout(const shell::Shell& shell) const {
@@ -39,18 +36,12 @@ void MonteGame::draw_layout(const shell::Shell& shell) const {
   platform::draw_line(kPanelLeft + 1, kTitleDividerY, kPanelRight - 1, kTitleDividerY, kLineColour);
   platform::draw_line(kPanelLeft + 1, kCountsDividerY, kPanelRight - 1, kCountsDividerY,
                       kLineColour);
-  const shell::ShellState& state = shell.state();
   write_at(3, kPanelColumn, "MONTE CARLO");
   write_at(kHandRow, kPanelColumn, "Hand:");
   write_at(kBoardRow, kPanelColumn, "Board:");
   write_at(kScoreRow, kPanelColumn, "Score:");
-  write_at(14, kPanelColumn, state.arrow_left + " Move left");
-  write_at(15, kPanelColumn, state.arrow_right + " Move right");
-  write_at(16, kPanelColumn, state.arrow_down + " Move down");
-  write_at(17, kPanelColumn, state.arrow_up + " Move up");
-  write_at(19, kPanelColumn, "X Mark card");
-  write_at(20, kPanelColumn, "N Next cards");
-  write_at(21, kPanelColumn, "Q Quit");
+  for (const shell::LegendItem& item : kLegend)
+    write_at(item.row, item.column, shell::legend_text(shell.state(), item));
 }
 
 void MonteGame::draw_cursor(const shell::Shell& shell, const MonteTable& at) const {
@@ -180,6 +171,28 @@ void MonteGame::draw_next_cards(const shell::Shell& shell) const {
     }
   }
   draw_cursor(shell, table_);
+}
+
+std::vector<shell::PlaceRect> MonteGame::places(const shell::Shell&) const {
+  return monte::places();
+}
+
+std::vector<shell::Button> MonteGame::buttons(const shell::Shell&) const {
+  return shell::legend_buttons(kLegend);
+}
+
+void MonteGame::plays(std::vector<shell::Play>& out) const {
+  MonteRules::plays(table_, out);
+}
+
+shell::Keys MonteGame::keys_for(shell::Place from, shell::Place to) const {
+  return MonteRules::keys_for(table_, from, to);
+}
+
+std::string MonteGame::table_key() const {
+  std::string key;
+  MonteRules::state_key(table_, key);
+  return key;
 }
 
 shell::MessageLines MonteGame::message(Integer code) const {

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <array>
+#include <string>
+#include <vector>
 
 #include "game.h"
 #include "monte_rules.h"
@@ -18,6 +20,11 @@ class MonteGame : public shell::Game {
   shell::KeyResult play_key(shell::Shell& shell, const Text& key) override;
   void after_message(shell::Shell& shell) override;
   shell::MessageLines message(Integer code) const override;
+  std::vector<shell::PlaceRect> places(const shell::Shell& shell) const override;
+  std::vector<shell::Button> buttons(const shell::Shell& shell) const override;
+  void plays(std::vector<shell::Play>& out) const override;
+  shell::Keys keys_for(shell::Place from, shell::Place to) const override;
+  std::string table_key() const override;
 
  private:
   void draw_layout(const shell::Shell& shell) const;
