@@ -2,7 +2,9 @@
 # Measures a CARDHALL program in a window under Xvfb side by side with a bare SDL program that
 # opens a window of the same size and shows one frame: the time from exec to the first complete
 # picture (the picture shown when the program first waits for a key), the peak memory, and the
-# processor time used while the program waits for a key, in the state that BENCH_KEYS leads to.
+# processor time used while the program waits for a key, in the state that BENCH_KEYS leads to;
+# and, with BENCH_SWITCH_KEY, the time from that key to the first complete picture of the
+# program it starts (the launcher replacing itself with a game).
 #
 # Usage: bench/window_bench.sh PROGRAM
 #   e.g. bench/window_bench.sh build/tools/cardsheet/cardsheet
@@ -19,6 +21,8 @@
 #   BENCH_KEYS="n q"       keys typed (xdotool key names) after the first picture, before the
 #                          processor time is measured: the state measured (default: none)
 #   BENCH_SETTLE_SECONDS=1 how long after the first picture (and the keys) the measuring starts
+#   BENCH_SWITCH_KEY=Return a key (X keysym name) that makes the program start another one from
+#                          the game directory: measured from the key to the other's first picture
 #
 # Exit status 0 when every target is met, 1 when one is missed, 2 on a usage or set-up error.
 set -euo pipefail
@@ -64,12 +68,25 @@ for dir in "${BENCH_DATA:-}" "$program_dir" "$program_dir/../../cardhall" "$prog
   fi
 done
 [ -f "$run_dir/GLYPHSET.DAT" ] || echo "window_bench: no GLYPHSET.DAT found; set BENCH_DATA" >&2
+switch_key=${BENCH_SWITCH_KEY:-}
+if [ -n "$switch_key" ]; then
+  # The programs it can start, from where the data files are.
+  games_dir=${BENCH_DATA:-$program_dir}
+  for other in "$games_dir"/*.EXE; do
+    [ "$(realpath "$other")" = "$program" ] || ln -s "$(realpath "$other")" "$run_dir/"
+  done
+fi
 # Without a colour scheme chosen yet, the one of a colour monitor.
 [ -f "$run_dir/VIDEOCFG.DAT" ] || printf 'EGA\r\n' >"$run_dir/VIDEOCFG.DAT"
 
 bare="$work/bare_sdl_window"
 g++ -O2 -std=c++20 "$here/bare_sdl_window.cpp" $(sdl2-config --cflags --libs) -o "$bare" ||
   die "cannot build the bare SDL program"
+key_press="$work/key_press"
+if [ -n "$switch_key" ]; then
+  g++ -O2 -std=c++20 "$here/key_press.cpp" -lX11 -l:libXtst.so.6 -o "$key_press" ||
+    die "cannot build the key typing program (needs libx11-dev and libxtst6)"
+fi
 
 if [ -n "${BENCH_DISPLAY:-}" ]; then
   display=$BENCH_DISPLAY
@@ -82,7 +99,10 @@ else
     fi
   done
   [ -n "$display" ] || die "no free X display number"
-  Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+  # -noreset: an X server left by its last client starts afresh (xkbcomp, GL drivers), tens of
+  # milliseconds in which no new client is answered; on a desktop some client always stays, so
+  # a program replacing itself (its connection closed at the exec) would otherwise pay for it.
+  Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
   xvfb_pid=$!
   for _ in $(seq 100); do
     [ -e "/tmp/.X11-unix/X${display#:}" ] && break
@@ -104,7 +124,8 @@ cpu_ms() {
 
 # run NAME WAIT -- COMMAND...: starts COMMAND under /usr/bin/time, waits for its first frame,
 # then measures WAIT seconds of processor time (0: none) and ends it. Prints
-# "first_frame_ms max_rss_kb cpu_ms".
+# "first_frame_ms max_rss_kb cpu_ms". With WAIT "switch" it types the switch key at the first
+# picture instead and prints the time from the key to the next program's first frame, in ms.
 run() {
   local name=$1 wait=$2
   shift 3
@@ -134,8 +155,28 @@ run() {
   start_us=$(cat "$start")
   local pid
   pid=$(cat "/proc/$time_pid/task/$time_pid/children" | awk '{ print $1 }')
-  local cpu=0
-  if [ "$wait" != 0 ]; then
+  local cpu=0 switch_ms=
+  if [ "$wait" = switch ]; then
+    # Once the program has settled in its first wait for a key, as a player's key would find it.
+    sleep 0.3
+    local key_file="$work/$name.key"
+    rm -f "$key_file"
+    "$key_press" "$switch_key" "$key_file" || die "cannot type $switch_key"
+    waited=0
+    until [ "$(wc -l <"$marker")" -ge 2 ]; do
+      sleep 0.002
+      waited=$((waited + 1))
+      if [ $waited -gt 5000 ] || ! kill -0 "$time_pid" 2>/dev/null; then
+        kill "$time_pid" 2>/dev/null || true
+        die "$name started no program showing a frame after $switch_key: $(cat "$work/$name.stderr")"
+      fi
+    done
+    local key_us next_us
+    key_us=$(cat "$key_file")
+    next_us=$(sed -n 2p "$marker")
+    switch_ms="$(((next_us - key_us) / 1000)).$(((next_us - key_us) % 1000 / 100))"
+    sleep 0.3
+  elif [ "$wait" != 0 ]; then
     if [ -n "$keys" ] && [ "$name" = program ]; then
       # shellcheck disable=SC2086  # the keys are separate words
       xdotool key --delay 150 $keys
@@ -162,7 +203,11 @@ run() {
   sleep 0.3
   local rss
   rss=$(awk -F': ' '/Maximum resident set size/ { print $2 }' "$memory")
-  echo "$(((first_us - start_us) / 1000)).$(((first_us - start_us) % 1000 / 100)) $rss $cpu"
+  if [ -n "$switch_ms" ]; then
+    echo "$switch_ms"
+  else
+    echo "$(((first_us - start_us) / 1000)).$(((first_us - start_us) % 1000 / 100)) $rss $cpu"
+  fi
 }
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
@@ -178,6 +223,14 @@ for _ in $(seq "$rounds"); do
   run bare 0 -- "$bare" "$width" "$height" >>"$work/bare.results"
   run program 0 -- "$program" >>"$work/program.results"
 done
+program_switch=
+if [ -n "$switch_key" ]; then
+  : >"$work/switch.results"
+  for _ in $(seq "$rounds"); do
+    run switch switch -- "$program" >>"$work/switch.results"
+  done
+  program_switch=$(median <"$work/switch.results")
+fi
 bare_wait=$(run bare "$wait_seconds" -- "$bare" "$width" "$height")
 program_wait=$(run program "$wait_seconds" -- "$program")
 
@@ -189,12 +242,13 @@ bare_cpu=${bare_wait##* }
 program_cpu=${program_wait##* }
 
 awk -v bf="$bare_frame" -v pf="$program_frame" -v br="$bare_rss" -v pr="$program_rss" \
-  -v bc="$bare_cpu" -v pc="$program_cpu" -v secs="$wait_seconds" '
+  -v bc="$bare_cpu" -v pc="$program_cpu" -v secs="$wait_seconds" -v ps="$program_switch" '
   function verdict(ok) { if (!ok) missed = 1; return ok ? "met" : "MISSED" }
   BEGIN {
     fmt = "%-30s %10s %10s %7s   %-18s %s\n"
     printf fmt, "measure", "bare SDL", "program", "ratio", "target", ""
     printf fmt, "first picture after exec (ms)", bf, pf, sprintf("%.2f", pf / bf), "<= 1.2 x bare", verdict(pf <= 1.2 * bf)
+    if (ps != "") printf fmt, "switch to next program (ms)", bf, ps, sprintf("%.2f", ps / bf), "<= 1.2 x bare", verdict(ps <= 1.2 * bf)
     printf fmt, "peak memory, max RSS (MB)", sprintf("%.1f", br / 1024), sprintf("%.1f", pr / 1024), sprintf("%.2f", pr / br), "<= 1.3 x bare", verdict(pr <= 1.3 * br)
     printf fmt, "CPU while waiting " secs " s (ms)", bc, pc, "-", "<= " 1.5 * secs " ms", verdict(pc <= 1.5 * secs)
     exit missed

@@ -28,14 +28,26 @@ bool turns_hand(const Play& play) {
   return play.kind == PlayKind::Turn || play.kind == PlayKind::Redeal;
 }
 
-// The keys that all the moves from `from` to `targets` share from their start, whole keys only:
-// the way to the place and the pick-up or mark there, wherever the game picks up.
-Keys common_start(const Game& game, const Place& from, const std::vector<Place>& targets) {
+// The keys that the moves from `from` to `targets`, and to every other place of their kinds
+// (allowed or not), share from their start, whole keys only: the way to the place and the
+// pick-up or mark there, wherever the game picks up or marks. The other places keep the way
+// towards the targets out of it when the targets all lie on one side.
+Keys common_start(const Game& game, const std::vector<PlaceRect>& places, const Place& from,
+                  const std::vector<Place>& targets) {
   std::vector<Text> shared = split_keys(game.keys_for(from, targets.front()));
-  for (const Place& target : targets) {
-    const std::vector<Text> answers = split_keys(game.keys_for(from, target));
+  const auto share = [&](const Place& target) {
+    const Keys keys = game.keys_for(from, target);
+    if (keys.empty()) return;  // no key of the game tries it
+    const std::vector<Text> answers = split_keys(keys);
     const auto differ = std::mismatch(shared.begin(), shared.end(), answers.begin(), answers.end());
     shared.erase(differ.first, shared.end());
+  };
+  for (const Place& target : targets) share(target);
+  for (const PlaceRect& other : places) {
+    const bool kind_of_a_target =
+        std::any_of(targets.begin(), targets.end(),
+                    [&](const Place& target) { return target.kind == other.place.kind; });
+    if (kind_of_a_target && other.place != from) share(other.place);
   }
   Keys keys;
   for (const Text& answer : shared) keys += answer;
@@ -84,7 +96,8 @@ Keys TablePointer::click(int x, int y, const Game& game, const Shell& shell) {
     selected_.reset();
     return button->keys;
   }
-  const std::optional<Place> place = place_at(game.places(shell), x, y);
+  const std::vector<PlaceRect> places = game.places(shell);
+  const std::optional<Place> place = place_at(places, x, y);
   if (!place) {
     selected_.reset();
     return {};
@@ -135,7 +148,7 @@ Keys TablePointer::click(int x, int y, const Game& game, const Shell& shell) {
     return {};
   }
   selected_ = place;
-  return common_start(game, *place, targets);
+  return common_start(game, places, *place, targets);
 }
 
 bool TablePointer::takes(int x, int y, const Game& game, const Shell& shell) const {

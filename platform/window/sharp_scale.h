@@ -10,11 +10,6 @@
 
 namespace platform {
 
-struct PixelRect {
-  int x = 0, y = 0, width = 0, height = 0;
-  bool operator==(const PixelRect&) const = default;
-};
-
 // The largest 4:3 rectangle centred in a window of this size: the monitor's face.
 PixelRect letterbox_4_3(int window_width, int window_height);
 // The part of the monitor's face that shows the picture: a PC monitor shows the border

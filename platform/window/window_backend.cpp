@@ -30,6 +30,7 @@
 #include "pointer_cursor.h"
 #include "pointer_gestures.h"
 #include "quiet_stderr.h"
+#include "rendered_picture.h"
 #include "sharp_scale.h"
 #include "tone_player.h"
 #include "window_geometry.h"
@@ -57,8 +58,9 @@ constexpr const char* kOldWindowVariable = "CARDKIT_OLD_WINDOW_FD";
 constexpr int kLongestOldWindowMs = 5000;
 // A program that only polls the keyboard, reading neither the clock nor changing the picture in
 // between, can see nothing but a key: such a poll waits for one (or any other event) this long
-// at a time. No longer, so that an ending signal, acted on at the next wait, is soon acted on.
-constexpr int kIdlePollWaitMs = 250;
+// at a time. An ending signal ends the wait at once; this bounds the wait for one that comes
+// just before it begins, and for what SDL does only when events are pumped.
+constexpr int kIdlePollWaitMs = 1000;
 
 // The descriptor kOldWindowVariable names, closed when this process starts another program.
 int take_old_window_descriptor() {
@@ -195,9 +197,10 @@ class WindowBackend final : public Backend {
     last_clock_tick_ = tick;
   }
 
+  // The picture is rendered when it is presented: a program draws several screens before it
+  // waits, and only the last of them is seen.
   void show(const Screen& screen) override {
     drawn_since_poll_ = true;
-    render_rgb(screen, picture_);
     *shown_ = screen;
     pending_present_ = true;
   }
@@ -327,15 +330,19 @@ class WindowBackend final : public Backend {
     }
   }
 
-  // Takes in every pending event, first waiting up to `wait_ms` for one. The desktop is asked
-  // once; the events it gave are then taken from SDL's queue without asking again.
+  // Takes in every pending event, first waiting up to `wait_ms` for one (or for a signal). The
+  // desktop is asked once more after the wait; the events it gave are then taken from SDL's
+  // queue without asking again.
   void pump(int wait_ms) {
-    SDL_Event event;
-    if (wait_ms > 0) {
-      if (SDL_WaitEventTimeout(&event, wait_ms)) handle(event);
-    } else {
-      SDL_PumpEvents();
+    SDL_PumpEvents();
+    if (wait_ms > 0 && !SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) {
+      if (wait_for_desktop(window_, wait_ms)) {
+        SDL_PumpEvents();
+      } else {
+        SDL_WaitEventTimeout(nullptr, wait_ms);
+      }
     }
+    SDL_Event event;
     while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1) {
       handle(event);
     }
@@ -506,8 +513,10 @@ class WindowBackend final : public Backend {
     const bool whole = needs_present_;
     needs_present_ = false;
     pending_present_ = false;
-    if (picture_.pixels.empty()) return;
-    hold_real_size();
+    const RgbPicture& picture = pictures_.of(*shown_);
+    // The size is asked of the desktop when the whole window is drawn: a size change always
+    // asks for that, so a part redrawn in between (the clock's second) needs no round trip.
+    if (whole || !presented_once_) hold_real_size();
     if (unseen_) {
       SDL_ShowWindow(window_);
       // In place of the old window, this one takes the keyboard as the old one had it.
@@ -523,7 +532,7 @@ class WindowBackend final : public Backend {
     const bool same_surface =
         surface == drawn_surface_ && surface->w == drawn_width_ && surface->h == drawn_height_;
     const std::optional<PixelRect> changed = whole || !same_surface || !presented_once_
-                                                 ? PixelRect{0, 0, picture_.width, picture_.height}
+                                                 ? PixelRect{0, 0, picture.width, picture.height}
                                                  : changed_part(*presented_, *shown_);
     if (!changed) return;
     const PixelTarget pixels{.pixels = static_cast<std::uint32_t*>(target->pixels),
@@ -531,12 +540,13 @@ class WindowBackend final : public Backend {
                              .height = target->h,
                              .stride = target->pitch / 4};
     if (SDL_MUSTLOCK(target)) SDL_LockSurface(target);
-    const bool redraw_all = whole || !same_surface || changed_part_is_whole(*changed);
+    const bool redraw_all =
+        whole || !same_surface || *changed == PixelRect{0, 0, picture.width, picture.height};
     PixelRect drawn{0, 0, target->w, target->h};
     if (redraw_all) {
-      draw_letterboxed(picture_, pixels);
+      draw_letterboxed(picture, pixels);
     } else {
-      drawn = draw_letterboxed_part(picture_, pixels, *changed);
+      drawn = draw_letterboxed_part(picture, pixels, *changed);
     }
     if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
     SDL_Rect area{drawn.x, drawn.y, drawn.width, drawn.height};
@@ -556,10 +566,6 @@ class WindowBackend final : public Backend {
       close(old_window_);
       old_window_ = -1;
     }
-  }
-
-  bool changed_part_is_whole(const PixelRect& part) const {
-    return part.width == picture_.width && part.height == picture_.height;
   }
 
   // A desktop whose window surface is not 0xRRGGBB gets the picture converted by SDL.
@@ -597,8 +603,8 @@ class WindowBackend final : public Backend {
   bool pointer_moved_ = false;
   std::uint64_t presents_ = 0;           // pictures presented so far
   std::uint64_t shaped_at_present_ = 0;  // ... when the pointer's shape was last chosen
-  RgbPicture picture_;                   // the picture the program last showed
-  // The screens of that picture and of the one the window shows: what differs is redrawn.
+  RenderedPicture pictures_;
+  // The screen the program last showed and the one the window shows: what differs is redrawn.
   std::unique_ptr<Screen> shown_ = std::make_unique<Screen>();
   std::unique_ptr<Screen> presented_ = std::make_unique<Screen>();
   bool presented_once_ = false;

@@ -2,6 +2,7 @@
 #include "x11_desktop.h"
 
 #include <SDL_syswm.h>
+#include <poll.h>
 
 #include <vector>
 
@@ -53,6 +54,22 @@ void wait_for_sent_events(SDL_Window* window) {
 #endif
 }
 
+bool wait_for_desktop(SDL_Window* window, int timeout_ms) {
+#if defined(SDL_VIDEO_DRIVER_X11)
+  const std::optional<X11Window> x11 = x11_window(window);
+  if (!x11) return false;
+  // What Xlib holds back is sent first: an answer to it may be what wakes the wait.
+  XFlush(x11->display);
+  pollfd connection{.fd = ConnectionNumber(x11->display), .events = POLLIN, .revents = 0};
+  poll(&connection, 1, timeout_ms);
+  return true;
+#else
+  (void)window;
+  (void)timeout_ms;
+  return false;
+#endif
+}
+
 bool desktop_makes_fullscreen(SDL_Window* window) {
 #if defined(SDL_VIDEO_DRIVER_X11)
   const std::optional<X11Window> x11 = x11_window(window);
@@ -73,9 +90,14 @@ bool desktop_makes_fullscreen(SDL_Window* window) {
 std::optional<WindowSize> real_window_size(SDL_Window* window) {
 #if defined(SDL_VIDEO_DRIVER_X11)
   const std::optional<X11Window> x11 = x11_window(window);
-  XWindowAttributes attributes;
-  if (!x11 || !XGetWindowAttributes(x11->display, x11->window, &attributes)) return std::nullopt;
-  return WindowSize{attributes.width, attributes.height};
+  // The geometry alone: one round trip to the server, where the window's attributes take two.
+  Window root = 0;
+  int x = 0, y = 0;
+  unsigned width = 0, height = 0, border = 0, depth = 0;
+  if (!x11 ||
+      !XGetGeometry(x11->display, x11->window, &root, &x, &y, &width, &height, &border, &depth))
+    return std::nullopt;
+  return WindowSize{static_cast<int>(width), static_cast<int>(height)};
 #else
   (void)window;
   return std::nullopt;

@@ -58,8 +58,9 @@ class FixtureGame : public Game {
   std::vector<PlaceRect> places(const Shell&) const override { return places_; }
   std::vector<Button> buttons(const Shell&) const override { return buttons_; }
   void plays(std::vector<Play>& out) const override { out = plays_; }
-  // A listed play's own keys; two board cells marked in turn ("c<from>x<to>x"); any other pair
-  // "<from kind><from index>-<to kind><to index>".
+  // A listed play's own keys; two board cells marked in turn ("c<from>x<to>x"); a card from one
+  // column to another picked up and put down; any other pair "<from kind><from index>-<to
+  // kind><to index>".
   Keys keys_for(Place from, Place to) const override {
     for (const Play& play : plays_) {
       if (play.from == from && play.to == to) return play.keys;
@@ -68,6 +69,15 @@ class FixtureGame : public Game {
       // Appended: GCC 12 at -O3 takes "c" put in front of a temporary for an overlapping copy.
       return std::string("c").append(std::to_string(from.index)).append("x") +
              std::to_string(to.index) + "x";
+    if (from.kind == PlaceKind::Tableau && to.kind == PlaceKind::Tableau) {
+      // The cursor walked right from before column 1, P, walked to the target, D.
+      Keys keys;
+      for (int i = 0; i < from.index; ++i) keys += kRight;
+      keys += "P";
+      for (int i = from.index; i != to.index; i += to.index > from.index ? 1 : -1)
+        keys += to.index > from.index ? kRight : kLeft;
+      return keys += "D";
+    }
     return std::to_string(static_cast<int>(from.kind)) + std::to_string(from.index) + "-" +
            std::to_string(static_cast<int>(to.kind)) + std::to_string(to.index);
   }
@@ -145,7 +155,8 @@ TEST_F(PointerTest, AClickPlaysItsPlacesObviousPlayOrSelectsItForTheNextClick) {
 TEST_F(PointerTest, DragsDoubleClicksAndRightClicksBecomeTheKeysOfTheirMove) {
   const Scenario scenarios[] = {
       {"a drag is its pair's keys", {{drag(5, 25, 25, 25), "m12"}}},
-      {"a drag the rules refuse is typed anyway", {{drag(5, 25, 45, 25), "31-33"}}},
+      {"a drag the rules refuse is typed anyway",
+       {{drag(5, 25, 45, 25), kRight + "P" + kRight + kRight + "D"}}},
       {"a drag let go where it was taken", {{drag(5, 25, 8, 28), ""}}},
       {"a drag from or to nothing", {{drag(15, 15, 25, 25), ""}, {drag(5, 25, 15, 15), ""}}},
       {"a drag ends a selection",
