@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -146,6 +147,29 @@ void replace_program(std::string_view name);
 // byte and its scan code), written in the key script's syntax ("<right>f"): typed from a script,
 // they are the same keys again.
 std::string key_script_text(std::string_view keys);
+
+// ---- The host's own files (a comfort: the statistics), beside the journals ----------------------
+
+// What update_host_file's `edit` makes of the file's text.
+struct HostFileEdit {
+  std::optional<std::string> text;  // the new text; nothing leaves the file as it is
+  std::string damage;               // not empty: the old text is no such file, and is set aside
+};
+// Rewrites the state directory's file `name` (a plain name) whole, under a lock that every
+// program shares, so that two programs at once lose neither's change; `edit` is given the
+// file's text ("" when there is none, or after a damaged one was set aside). Nothing happens,
+// and false is returned, without a state directory (headless without CARDKIT_STATE), while a
+// journal replays, or on a failure (logged as an `error` line).
+bool update_host_file(std::string_view name,
+                      const std::function<HostFileEdit(std::string_view text)>& edit);
+// One line of events.log on the host's behalf; nothing while a journal replays.
+void host_event(std::string_view line);
+// The program's file name as it was started ("GOLF.EXE"), and a token of its game directory
+// (sixteen hexadecimal digits) that tells two game directories apart.
+std::string program_file_name();
+std::string game_directory_token();
+// Whether the program is where it is because of an undo (true once its replay is done).
+bool arrived_by_undo();
 
 // ---- Random numbers -----------------------------------------------------------------------
 

@@ -72,4 +72,12 @@ void hand_on_clock_moment(std::int64_t moment) {
   set("CARDKIT_CLOCK_US", std::to_string(moment));
 }
 
+std::string state_directory(const Settings& settings, bool window) {
+  if (!settings.state_dir.empty() || !window) return settings.state_dir;
+  const std::string& xdg = settings.xdg_state_home;
+  if (!xdg.empty() && xdg.front() == '/') return xdg + "/cardhall";
+  if (settings.home.empty()) return {};
+  return settings.home + "/.local/state/cardhall";
+}
+
 }  // namespace platform

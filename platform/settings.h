@@ -38,6 +38,10 @@ struct Settings {
 void hand_on_keys_position(std::size_t position);
 void hand_on_random_position(std::size_t position);
 void hand_on_clock_moment(std::int64_t moment);
+// The state directory of journals and the host's files: CARDKIT_STATE, or in a window the
+// player's XDG state directory; empty for none.
+std::string state_directory(const Settings& settings, bool window);
+
 // For the program starting itself again: what its journal is to replay, what redo can do, and
 // the descriptor of the lock it holds across the start.
 void hand_on_journal(const std::string& how, const std::string& redo, int lock);

@@ -30,6 +30,7 @@ void Shell::show_message(Integer code) {
 MenuChoice Shell::win() {
   open_window();
   write_in_window(state_.window_top + 3, state_.window_left + 7, Text(values_.win_text));
+  record_.won(game_.deal_score());
   DELAY(3);
   clear_window();
   return menu();
@@ -55,6 +56,8 @@ MenuChoice Shell::menu() {
     Text answer;
     GETANS(answer);
     UPS(answer);
+    // Leaving a deal that was not won loses it; after a win nothing more is counted.
+    if (answer == "N" || answer == "S" || answer == "Q") record_.left(game_.deal_score());
     if (answer == "N") {
       clear_window();
       return MenuChoice::NewCards;

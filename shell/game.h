@@ -2,12 +2,15 @@
 // what one key does to its state.
 #pragma once
 
+#include <functional>
 #include <span>
 #include <string_view>
 #include <vector>
 
 #include "cardkit.h"
 #include "plays.h"
+#include "solver/verdict.h"
+#include "stats/statistics.h"
 
 namespace shell {
 
@@ -31,6 +34,8 @@ struct GameValues {
   std::span<const std::string_view> instructions;  // the instruction page, line by line
   Resume resume = Resume::AtRefresh;
   std::string_view win_text = "You won!!";
+  // Which way the game's score is better, for the best score in the statistics.
+  stats::Better score_better = stats::Better::Higher;
 };
 
 inline constexpr Integer kNoArrowImage = -1;
@@ -93,6 +98,12 @@ class Game {
   // The rules' state_key of the table as it stands: the same before and after a key that moved
   // no card.
   virtual std::string table_key() const { return {}; }
+  // For the statistics: the score as the game counts it, and the solver on a copy of the table
+  // as it stands, to run in a thread of its own (empty: the game has none).
+  virtual int deal_score() const { return 0; }
+  virtual std::function<solver::Answer(const solver::Limits&)> solver_for_table() const {
+    return {};
+  }
 };
 
 // The whole program: start-up, instructions, then deal after deal. Never returns normally.

@@ -20,11 +20,21 @@ MenuChoice Shell::play() {
     Text key;
     pointer_.show_table();
     GETANS(key);
+    if (!undo_noted_ && platform::arrived_by_undo()) {
+      undo_noted_ = true;
+      record_.undo_taken();
+    }
     const std::string table_before = game_.table_key();
     const KeyResult result = game_.play_key(*this, key);
     // Undo goes by the move: a key that left the cards as they were goes with the next one that
     // moves them. A game that does not tell its table (an empty key) is undone key by key.
-    if (!table_before.empty() && game_.table_key() == table_before) platform::key_moved_nothing();
+    if (!table_before.empty()) {
+      if (game_.table_key() == table_before) {
+        platform::key_moved_nothing();
+      } else {
+        record_.cards_moved();
+      }
+    }
     if (result.next != Next::KeyWait) pointer_.end_selection();
     if (result.refusal != 0) {
       show_message(result.refusal);

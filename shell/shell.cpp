@@ -1,6 +1,9 @@
 // The shell's drawing services for the games, and the flow from start-up to deal after deal.
 #include "shell.h"
 
+#include <cctype>
+
+#include "game_registry.h"
 #include "legend.h"
 
 namespace shell {
@@ -45,6 +48,18 @@ Rect Shell::text_rect(int row, int column, const Text& text) {
   return cell_rect(row, column, static_cast<int>(text.size()));
 }
 
+void Shell::start_record() {
+  const std::string file = platform::program_file_name();
+  for (const game_registry::Game& entry : game_registry::kGames) {
+    if (entry.program_file.size() != file.size()) continue;
+    bool same = true;
+    for (std::size_t i = 0; i < file.size(); ++i)
+      same = same && std::toupper(static_cast<unsigned char>(file[i])) ==
+                         std::toupper(static_cast<unsigned char>(entry.program_file[i]));
+    if (same) record_.program_started(std::string(entry.name), values_.score_better);
+  }
+}
+
 Shell* Shell::running_ = nullptr;
 
 void Shell::start_pointer() {
@@ -65,6 +80,7 @@ bool Shell::pointer_takes(int x, int y) {
 int run_game(const GameValues& values, Game& game) {
   Shell shell(values, game);
   shell.start_pointer();
+  shell.start_record();
   shell.start_up();
   shell.instructions();
   MenuChoice choice = MenuChoice::NewCards;
@@ -75,6 +91,7 @@ int run_game(const GameValues& values, Game& game) {
       shell.new_cards();
     }
     game.deal(shell);
+    shell.record_.deal_started(game.solver_for_table());
     // The play loop hands back only new or same cards; anything else would deal anew.
     choice = shell.play();
   }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cardkit.h"
+#include "deal_record.h"
 #include "deck.h"
 #include "game.h"
 #include "pointer.h"
@@ -68,6 +69,8 @@ class Shell {
   MenuChoice win();
   MenuChoice quit();
   void start_up();
+  // The statistics: this program's game by its program file, and a deal left open before.
+  void start_record();
   void instructions();
   void new_cards();
   void same_cards();
@@ -83,6 +86,8 @@ class Shell {
   Game& game_;
   ShellState state_;
   Pointer pointer_;
+  DealRecord record_;
+  bool undo_noted_ = false;  // the first live key after an undo has been counted
 };
 
 }  // namespace shell

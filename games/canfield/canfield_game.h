@@ -25,6 +25,7 @@ class CanfieldGame : public shell::Game {
   void plays(std::vector<shell::Play>& out) const override;
   shell::Keys keys_for(shell::Place from, shell::Place to) const override;
   std::string table_key() const override;
+  int deal_score() const override { return canfield::score(table_); }
 
  private:
   void draw_layout(const shell::Shell& shell) const;

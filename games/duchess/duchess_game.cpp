@@ -6,7 +6,9 @@
 #include <string>
 
 #include "duchess_messages.h"
+#include "duchess_tuning.h"
 #include "legend.h"
+#include "solver.h"
 
 namespace duchess {
 namespace {
@@ -288,6 +290,13 @@ void DuchessGame::draw_reserve_play(const shell::Shell& shell, const ReservePlay
 
 shell::MessageLines DuchessGame::message(Integer code) const {
   return message_lines(code);
+}
+
+std::function<shell::solver::Answer(const shell::solver::Limits&)> DuchessGame::solver_for_table()
+    const {
+  return [table = table_](const shell::solver::Limits& limits) {
+    return shell::solver::solve<DuchessRules>(table, limits);
+  };
 }
 
 }  // namespace duchess

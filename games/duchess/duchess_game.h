@@ -27,6 +27,9 @@ class DuchessGame : public shell::Game {
     return DuchessRules::keys_for(table_, from, to);
   }
   std::string table_key() const override;
+  int deal_score() const override { return duchess::score(table_); }
+  std::function<shell::solver::Answer(const shell::solver::Limits&)> solver_for_table()
+      const override;
   // The places as the layout draws them for `table`.
   std::vector<shell::PlaceRect> places_of(const DuchessTable& table) const;
 

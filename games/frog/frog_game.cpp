@@ -4,7 +4,9 @@
 #include <string_view>
 
 #include "frog_messages.h"
+#include "frog_tuning.h"
 #include "legend.h"
+#include "solver.h"
 
 namespace frog {
 namespace {
@@ -204,6 +206,13 @@ void FrogGame::draw(const shell::Shell& shell, const FrogTable& before, const Mo
 
 shell::MessageLines FrogGame::message(Integer code) const {
   return message_lines(code);
+}
+
+std::function<shell::solver::Answer(const shell::solver::Limits&)> FrogGame::solver_for_table()
+    const {
+  return [table = table_](const shell::solver::Limits& limits) {
+    return shell::solver::solve<FrogRules>(table, limits);
+  };
 }
 
 }  // namespace frog

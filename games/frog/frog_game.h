@@ -28,6 +28,9 @@ class FrogGame : public shell::Game {
     return FrogRules::keys_for(table_, from, to);
   }
   std::string table_key() const override;
+  int deal_score() const override { return frog::score(table_); }
+  std::function<shell::solver::Answer(const shell::solver::Limits&)> solver_for_table()
+      const override;
 
  private:
   void draw_layout(const shell::Shell& shell) const;

@@ -27,6 +27,7 @@ const shell::GameValues kGolfValues = {
     .back_tile = "",
     .arrow_image_top = 1,
     .instructions = kInstructionPage,
+    .score_better = shell::stats::Better::Lower,  // the cards left in the columns
 };
 
 }  // namespace golf

@@ -54,15 +54,6 @@ bool make_directories(const std::string& path) {
   return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
-// The state directory: CARDKIT_STATE, or in a window the player's XDG state directory.
-std::string state_directory(const Settings& settings, bool window) {
-  if (!settings.state_dir.empty() || !window) return settings.state_dir;
-  const std::string& xdg = settings.xdg_state_home;
-  if (!xdg.empty() && xdg.front() == '/') return xdg + "/cardhall";
-  if (settings.home.empty()) return {};
-  return settings.home + "/.local/state/cardhall";
-}
-
 std::string upper(std::string text) {
   for (char& c : text)
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
