@@ -9,7 +9,8 @@ set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/packages.sh
 scripts/ensure-packages.sh "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${FUZZ_PACKAGES[@]}"
-jobs=$(nproc)
+# CARDHALL_JOBS: how many compilers and tests at once (default: one per core).
+jobs=${CARDHALL_JOBS:-$(nproc)}
 
 run_suite() {
   local dir=$1

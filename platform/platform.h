@@ -171,6 +171,39 @@ std::string game_directory_token();
 // Whether the program is where it is because of an undo (true once its replay is done).
 bool arrived_by_undo();
 
+// ---- The host's comforts (hints, verdicts, help): keys the program never sees -------------------
+
+// A host key that the program's comforts answer (undo and redo are the journal's own). In a
+// window: Ctrl+H a hint, Ctrl+B back to the last position the deal could be won from, and the
+// others of docs/host.md; headless, the key script's items for them.
+enum class HostKey : std::uint8_t { Hint, BackToWinnable, ToggleVerdict, Statistics, Verdict };
+// What the comforts do with a host key, asked at the key read where it comes due, with the
+// program's state as it is then (as a gesture is).
+struct HostAnswer {
+  std::string keys;            // keys to type now, as one undo step (joined key answers)
+  std::string notice;          // the host notice to show ("": none)
+  std::string event;           // one events.log line ("": none)
+  std::size_t back_steps = 0;  // undo steps to go back at once, through the journal
+};
+using HostComforts = HostAnswer (*)(HostKey key);
+// Set by the program at start-up; without it every host key does nothing.
+void set_host_comforts(HostComforts answer);
+// A notice of the host for the player (the verdict, a hint, undo steps): the window draws it over
+// its border, never into the emulated screen, and shows it in its title; "" takes it away. Safe
+// to call from any thread; the window shows it at its next poll.
+void host_notice(std::string_view text);
+// Whether host notices are shown at all (a window: yes; headless: no, so that work done only
+// for a notice, such as a verdict after every move, is left undone there).
+bool host_notices_shown();
+// The number of the deal on the table (its shuffle seed), for the window's title.
+void show_deal_number(int number);
+// Settings of the host's comforts, from the command line or the CARDKIT_* settings: the
+// solver's position budget (0: the solver's default), the deal number asked for, winnable deals
+// only.
+std::size_t solver_budget();
+std::optional<int> deal_number_asked();
+bool winnable_deals_only();
+
 // ---- Random numbers -----------------------------------------------------------------------
 
 void seed_random(int seed);

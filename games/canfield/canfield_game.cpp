@@ -7,6 +7,8 @@
 #include "canfield_layout.h"
 #include "canfield_messages.h"
 #include "canfield_plays.h"
+#include "canfield_tuning.h"
+#include "solver.h"
 
 namespace canfield {
 namespace {
@@ -253,6 +255,13 @@ std::string CanfieldGame::table_key() const {
 
 shell::MessageLines CanfieldGame::message(Integer code) const {
   return message_lines(code, table_, rank_names_);
+}
+
+std::function<shell::solver::Answer(const shell::solver::Limits&)> CanfieldGame::solver_for_table()
+    const {
+  return [table = table_](const shell::solver::Limits& limits) {
+    return shell::solver::solve<CanfieldRules>(table, limits);
+  };
 }
 
 }  // namespace canfield

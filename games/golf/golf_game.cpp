@@ -4,6 +4,8 @@
 #include "golf_layout.h"
 #include "golf_messages.h"
 #include "golf_plays.h"
+#include "golf_tuning.h"
+#include "solver.h"
 
 namespace golf {
 namespace {
@@ -123,6 +125,13 @@ std::string GolfGame::table_key() const {
 
 shell::MessageLines GolfGame::message(Integer code) const {
   return message_lines(code, table_, rank_names_);
+}
+
+std::function<shell::solver::Answer(const shell::solver::Limits&)> GolfGame::solver_for_table()
+    const {
+  return [table = table_](const shell::solver::Limits& limits) {
+    return shell::solver::solve<GolfRules>(table, limits);
+  };
 }
 
 }  // namespace golf

@@ -26,6 +26,8 @@ class GolfGame : public shell::Game {
   shell::Keys keys_for(shell::Place from, shell::Place to) const override;
   std::string table_key() const override;
   int deal_score() const override { return golf::score(table_); }
+  std::function<shell::solver::Answer(const shell::solver::Limits&)> solver_for_table()
+      const override;
 
  private:
   void draw_layout(const shell::Shell& shell) const;

@@ -5,6 +5,7 @@
 #include "monte_layout.h"
 #include "monte_messages.h"
 #include "monte_plays.h"
+#include "solver.h"
 
 namespace monte {
 namespace {
@@ -197,6 +198,13 @@ std::string MonteGame::table_key() const {
 
 shell::MessageLines MonteGame::message(Integer code) const {
   return message_lines(code);
+}
+
+std::function<shell::solver::Answer(const shell::solver::Limits&)> MonteGame::solver_for_table()
+    const {
+  return [table = table_](const shell::solver::Limits& limits) {
+    return shell::solver::solve<MonteRules>(table, limits);
+  };
 }
 
 }  // namespace monte

@@ -3,9 +3,12 @@
 
 #include <array>
 
+#include "canfield_tuning.h"
 #include "duchess_tuning.h"
 #include "frog_tuning.h"
 #include "game_registry.h"
+#include "golf_tuning.h"
+#include "monte_plays.h"
 #include "solver.h"
 
 namespace solve {
@@ -24,6 +27,9 @@ constexpr GameSolver game(std::string_view name) {
 
 // In the launcher's menu order.
 constexpr std::array kGames = {
+    game<canfield::CanfieldRules>("canfield"),
+    game<golf::GolfRules>("golf"),
+    game<monte::MonteRules>("monte"),
     game<duchess::DuchessRules>("duchess"),
     game<frog::FrogRules>("frog"),
 };
