@@ -47,6 +47,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                       typed->key.gesture == item->key.gesture && !again.next());
         break;
       }
+      case platform::ScriptItem::Kind::Host: {
+        // A host key's name types the same host key again.
+        const std::string name = platform::key_name(item->key);
+        fuzz::require(item->key.host_key && one_line(name));
+        platform::KeyScript again(name, 0);
+        const std::optional<platform::ScriptItem> typed = again.next();
+        fuzz::require(typed && typed->kind == platform::ScriptItem::Kind::Host &&
+                      typed->key.host_key == item->key.host_key && !again.next());
+        break;
+      }
       case platform::ScriptItem::Kind::Wait:
         fuzz::require(item->seconds >= 0 && item->seconds <= 366.0 * 86400);
         break;
