@@ -2,8 +2,8 @@
 # Checks the formatting, builds CARDHALL with warnings as errors and runs the whole test suite:
 # the normal build, the sanitizer build (AddressSanitizer + UndefinedBehaviorSanitizer), the
 # Release build (-O3, whose optimiser warns of more), a short run of each fuzz harness, the
-# window smoke test, undo, redo and resume, and the whole chain of programs in a window under
-# Xvfb, and the Debian package made from the Release build (lintian, hardening-check; installed
+# window smoke test, undo, redo and resume, the whole chain of programs and the host's notice in
+# a window under Xvfb, and the Debian package made from the Release build (lintian, hardening-check; installed
 # and started when run as root).
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -46,6 +46,8 @@ echo "== undo, redo and resume in a window under Xvfb =="
 scripts/window-journal-test.sh build-test
 echo "== the whole chain in a window under Xvfb =="
 scripts/window-chain-test.sh build-test
+echo "== the host's notice in a window under Xvfb =="
+scripts/window-notice-test.sh build-test
 echo "== Debian package =="
 scripts/package-test.sh build-release
 echo "All tests passed."

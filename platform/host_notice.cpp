@@ -1,6 +1,9 @@
 // The host's notices, kept under a lock: the verdict comes from a thread of its own.
 #include "host_notice.h"
 
+#include <unistd.h>
+
+#include <atomic>
 #include <mutex>
 
 #include "platform.h"
@@ -11,6 +14,7 @@ namespace {
 struct NoticeBoard {
   std::mutex lock;
   HostNotices notices;
+  std::atomic<int> wake{-1};
 };
 
 NoticeBoard& board() {
@@ -27,6 +31,14 @@ void host_notice(std::string_view text) {
   if (notices.notices.standing == text) return;
   notices.notices.standing = text;
   ++notices.notices.changes;
+  const int wake = notices.wake.load();
+  if (wake >= 0 && write(wake, "n", 1) < 0) {
+    // A full pipe has woken the window already.
+  }
+}
+
+void set_notice_wake(int descriptor) {
+  board().wake.store(descriptor);
 }
 
 void show_passing_notice(std::string_view text, double seconds) {

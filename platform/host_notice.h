@@ -27,5 +27,8 @@ void show_passing_notice(std::string_view text, double seconds = kPassingNoticeS
 // What there is to show now; and only its count of changes, for a cheap look whether it changed.
 HostNotices host_notices();
 std::uint64_t host_notice_changes();
+// A descriptor that gets a byte whenever the standing notice changes (-1: none), so that a
+// window waiting for its desktop wakes for a notice from another thread.
+void set_notice_wake(int descriptor);
 
 }  // namespace platform

@@ -27,6 +27,7 @@
 #include "key_mapping.h"
 #include "key_queue.h"
 #include "local_clock.h"
+#include "notice_strip.h"
 #include "picture_change.h"
 #include "platform.h"
 #include "pointer_cursor.h"
@@ -145,13 +146,22 @@ KeyQueue inherited_keys() {
 
 class WindowBackend final : public Backend {
  public:
-  WindowBackend(SDL_Window* window, const WindowGeometry& geometry, bool unseen, KeyQueue keys)
-      : window_(window), windowed_(geometry), keys_(std::move(keys)), unseen_(unseen) {
+  WindowBackend(SDL_Window* window, const WindowGeometry& geometry, bool unseen, KeyQueue keys,
+                std::string title)
+      : window_(window),
+        windowed_(geometry),
+        keys_(std::move(keys)),
+        title_(std::move(title)),
+        unseen_(unseen) {
     if (const char* file = std::getenv(kFirstFrameVariable)) first_frame_file_ = file;
     old_window_ = take_old_window_descriptor();
     if (geometry.fullscreen) enter_fullscreen();
+    open_notice_wake();
   }
   ~WindowBackend() override {
+    set_notice_wake(-1);
+    for (const int end : notice_wake_)
+      if (end >= 0) close(end);
     tones_.reset();
     cursor_.reset();  // before SDL_Quit, which frees every cursor left
     if (staging_ != nullptr) SDL_FreeSurface(staging_);
@@ -160,7 +170,8 @@ class WindowBackend final : public Backend {
   }
 
   std::optional<Key> poll_key() override {
-    if (pending_present_) present();
+    refresh_notice();
+    if (pending_present_ || (needs_present_ && presented_once_)) present();
     if (!first_frame_file_.empty() && presented_once_) mark_first_frame();
     if (keys_.empty()) pump(poll_wait_ms());
     drawn_since_poll_ = false;
@@ -290,7 +301,9 @@ class WindowBackend final : public Backend {
   // nothing new and sounded nothing, it can see nothing new before the clock does: nothing at
   // all when it did not read the clock, nothing before the next second when it read only the
   // time of day or the date.
-  int poll_wait_ms() const {
+  int poll_wait_ms() const { return std::min(program_wait_ms(), notice_wait_ms()); }
+
+  int program_wait_ms() const {
     const bool quiet =
         last_poll_found_none_ && !drawn_since_poll_ && !(tones_ && tones_->device_open());
     if (!quiet) return milliseconds_to_next_tick();
@@ -342,18 +355,20 @@ class WindowBackend final : public Backend {
   void pump(int wait_ms) {
     SDL_PumpEvents();
     if (wait_ms > 0 && !SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) {
-      if (wait_for_desktop(window_, wait_ms)) {
+      if (wait_for_desktop(window_, wait_ms, notice_wake_[0])) {
         SDL_PumpEvents();
       } else {
         SDL_WaitEventTimeout(nullptr, wait_ms);
       }
     }
+    drain_notice_wake();
     SDL_Event event;
     while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1) {
       handle(event);
     }
     release_held_key();
     if (tones_) tones_->tend(SDL_GetTicks64());
+    refresh_notice();
     // A repaint asked for before the first picture is left to that picture: it is drawn whole.
     if (needs_present_ && presented_once_) present();
     last_pump_tick_ = tick_of(local_microseconds());
@@ -546,10 +561,17 @@ class WindowBackend final : public Backend {
     const bool redraw_all =
         whole || !same_surface || *changed == PixelRect{0, 0, picture.width, picture.height};
     PixelRect drawn{0, 0, target->w, target->h};
+    const NoticeLayout notice = notice_layout(notice_shown_, target->w, target->h);
     if (redraw_all) {
       draw_letterboxed(picture, pixels);
+      draw_notice(notice, pixels);
     } else {
       drawn = draw_letterboxed_part(picture, pixels, *changed);
+      // A notice of several lines lies over the picture: drawn again over what changed there.
+      if (overlaps(drawn, notice.band)) {
+        draw_notice(notice, pixels);
+        drawn = united(drawn, notice.band);
+      }
     }
     if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
     SDL_Rect area{drawn.x, drawn.y, drawn.width, drawn.height};
@@ -569,6 +591,67 @@ class WindowBackend final : public Backend {
       close(old_window_);
       old_window_ = -1;
     }
+  }
+
+  // The host's notice to show now: the passing one while its time runs, else the standing one.
+  // A new one is drawn with the whole window; the title follows it.
+  void refresh_notice() {
+    const std::uint64_t changes = host_notice_changes();
+    const std::uint64_t now = SDL_GetTicks64();
+    if (changes != notice_changes_) {
+      notice_changes_ = changes;
+      notices_ = host_notices();
+      if (notices_.passing_number != passing_number_) {
+        passing_number_ = notices_.passing_number;
+        passing_until_ = now + static_cast<std::uint64_t>(notices_.passing_seconds * 1000);
+      }
+    }
+    const bool passing = !notices_.passing.empty() && now < passing_until_;
+    const std::string& text = passing ? notices_.passing : notices_.standing;
+    if (text != notice_shown_) {
+      notice_shown_ = text;
+      needs_present_ = true;
+    }
+    const std::string title = title_with_notice(title_, notices_.deal, notice_shown_);
+    if (title != title_shown_) {
+      title_shown_ = title;
+      SDL_SetWindowTitle(window_, title.c_str());
+    }
+  }
+
+  // Until the passing notice's time is up, so that it goes when it should.
+  int notice_wait_ms() const {
+    const bool passing = !notices_.passing.empty() && notice_shown_ == notices_.passing;
+    const std::uint64_t now = SDL_GetTicks64();
+    if (!passing || passing_until_ <= now) return kIdlePollWaitMs;
+    return static_cast<int>(std::min<std::uint64_t>(passing_until_ - now, kIdlePollWaitMs));
+  }
+
+  // A notice posted from another thread (the verdict) wakes a wait for the desktop through a
+  // pipe, so that it shows at once rather than at the next tick or key.
+  void open_notice_wake() {
+    if (pipe2(notice_wake_, O_CLOEXEC | O_NONBLOCK) != 0) {
+      notice_wake_[0] = notice_wake_[1] = -1;
+      return;
+    }
+    set_notice_wake(notice_wake_[1]);
+  }
+
+  void drain_notice_wake() {
+    char bytes[64];
+    if (notice_wake_[0] >= 0)
+      while (read(notice_wake_[0], bytes, sizeof bytes) > 0) {
+      }
+  }
+
+  static bool overlaps(const PixelRect& a, const PixelRect& b) {
+    return a.width > 0 && a.height > 0 && b.width > 0 && b.height > 0 && a.x < b.x + b.width &&
+           b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+  }
+  static PixelRect united(const PixelRect& a, const PixelRect& b) {
+    const int x = std::min(a.x, b.x), y = std::min(a.y, b.y);
+    return {x, y, std::max(a.x + a.width, b.x + b.width) - x,
+            std::max(a.y + a.height, b.y + b.height) - y};
   }
 
   // A desktop whose window surface is not 0xRRGGBB gets the picture converted by SDL.
@@ -626,6 +709,15 @@ class WindowBackend final : public Backend {
   std::int64_t last_clock_tick_ = -1;
   int reads_in_tick_ = 0;  // clock reads within last_clock_tick_
   std::string first_frame_file_;
+  // The host's notice: what was last read of it, when the passing one goes, what is shown.
+  std::string title_;  // the program's own
+  std::string title_shown_;
+  HostNotices notices_;
+  std::uint64_t notice_changes_ = 0;
+  std::uint64_t passing_number_ = 0;
+  std::uint64_t passing_until_ = 0;  // SDL's milliseconds
+  std::string notice_shown_;
+  int notice_wake_[2] = {-1, -1};
   bool unseen_ = false;
   int old_window_ = -1;
 };
@@ -657,13 +749,14 @@ std::unique_ptr<Backend> make_window_backend(const std::string& program_file, bo
   // A window that is not to be seen yet (a restart replaying its journal), or that goes on in
   // full screen, is shown once its place is settled.
   if (geometry.fullscreen || unseen) flags |= SDL_WINDOW_HIDDEN;
-  // The host's own keys, where a player looks for them: the programs cannot say so themselves.
-  const std::string title = window_title(program_file) + "  (Ctrl+Z undo, Ctrl+Y redo)";
+  const std::string own_title = window_title(program_file);
+  const std::string title = title_with_notice(own_title, std::nullopt, "");
   SDL_Window* window = SDL_CreateWindow(title.c_str(), geometry.x, geometry.y, geometry.width,
                                         geometry.height, flags);
   if (window == nullptr) no_display(program_file, SDL_GetError());
   SDL_SetWindowMinimumSize(window, kSmallestWidth, kSmallestHeight);
-  auto backend = std::make_unique<WindowBackend>(window, geometry, unseen, inherited_keys());
+  auto backend =
+      std::make_unique<WindowBackend>(window, geometry, unseen, inherited_keys(), own_title);
   if (geometry.fullscreen && !unseen) SDL_ShowWindow(window);
   return backend;
 }

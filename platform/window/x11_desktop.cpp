@@ -54,18 +54,20 @@ void wait_for_sent_events(SDL_Window* window) {
 #endif
 }
 
-bool wait_for_desktop(SDL_Window* window, int timeout_ms) {
+bool wait_for_desktop(SDL_Window* window, int timeout_ms, int also) {
 #if defined(SDL_VIDEO_DRIVER_X11)
   const std::optional<X11Window> x11 = x11_window(window);
   if (!x11) return false;
   // What Xlib holds back is sent first: an answer to it may be what wakes the wait.
   XFlush(x11->display);
-  pollfd connection{.fd = ConnectionNumber(x11->display), .events = POLLIN, .revents = 0};
-  poll(&connection, 1, timeout_ms);
+  pollfd waits[2] = {{.fd = ConnectionNumber(x11->display), .events = POLLIN, .revents = 0},
+                     {.fd = also, .events = POLLIN, .revents = 0}};
+  poll(waits, also >= 0 ? 2 : 1, timeout_ms);
   return true;
 #else
   (void)window;
   (void)timeout_ms;
+  (void)also;
   return false;
 #endif
 }

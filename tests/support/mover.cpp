@@ -4,7 +4,7 @@
 // the host's keys: a hint types the right arrow and F, with a notice and a `hint` event; back to
 // winnable goes back two undo steps; a verdict is only an event; the statistics only a notice;
 // the verdict's toggle nothing at all. S logs the comforts' settings as an event, Q starts the
-// program again through replace_program.
+// program again through replace_program, V posts a standing host notice.
 #include "cardkit.h"
 
 namespace {
@@ -77,6 +77,7 @@ int main() {
     } else {
       if (key == "s") log_settings();
       if (key == "q") platform::replace_program("MOVER.EXE");
+      if (key == "v") platform::host_notice("The mover's verdict: it stays");
       platform::key_moved_nothing();
     }
   }

@@ -4,7 +4,11 @@
 //
 //   x_window_tool close WINDOW             ask the window to close (WM_DELETE_WINDOW)
 //   x_window_tool size WINDOW              print the window's width and height
-//   x_window_tool check WINDOW SNAPSHOT    compare the window with SNAPSHOT.png (and .txt)
+//   x_window_tool check WINDOW SNAPSHOT [NOTICE]
+//                                          compare the window with SNAPSHOT.png (and .txt): with
+//                                          NOTICE, the host's notice drawn as the window draws
+//                                          it; without, the border below the picture, where a
+//                                          notice of one line may be, is not compared
 //   x_window_tool grab WINDOW FILE.png     save what the window shows
 //   x_window_tool pointer WINDOW           print the pointer's shape now: its size and a hash
 //                                          of its picture, to tell one shape from another
@@ -19,12 +23,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "colours.h"
 #include "headless_run.h"
 #include "render.h"
+#include "window/notice_strip.h"
 #include "window/sharp_scale.h"
 
 namespace {
@@ -76,16 +82,22 @@ platform::RgbPicture snapshot_picture(const std::string& base) {
   return picture;
 }
 
-int check(const Image& shown, const std::string& base) {
+int check(const Image& shown, const std::string& base, const std::optional<std::string>& notice) {
   Image expected{shown.width, shown.height, {}};
   expected.pixels.resize(shown.pixels.size());
-  platform::draw_letterboxed(snapshot_picture(base), {.pixels = expected.pixels.data(),
-                                                      .width = expected.width,
-                                                      .height = expected.height,
-                                                      .stride = expected.width});
+  const platform::PixelTarget target{.pixels = expected.pixels.data(),
+                                     .width = expected.width,
+                                     .height = expected.height,
+                                     .stride = expected.width};
+  platform::draw_letterboxed(snapshot_picture(base), target);
+  if (notice)
+    platform::draw_notice(platform::notice_layout(*notice, shown.width, shown.height), target);
+  const platform::PixelRect picture =
+      platform::picture_area(platform::letterbox_4_3(shown.width, shown.height));
+  const int compared_height = notice ? shown.height : picture.y + picture.height;
   long differing = 0;
   int first_x = -1, first_y = -1;
-  for (int y = 0; y < shown.height; ++y)
+  for (int y = 0; y < compared_height; ++y)
     for (int x = 0; x < shown.width; ++x) {
       const std::size_t i = static_cast<std::size_t>(y) * shown.width + x;
       if (shown.pixels[i] == expected.pixels[i]) continue;
@@ -159,8 +171,9 @@ int main(int argc, char** argv) {
   } else if (command == "size") {
     const Image shown = window_image(display, window);
     std::printf("%d %d\n", shown.width, shown.height);
-  } else if (command == "check" && argc == 4) {
-    status = check(window_image(display, window), argv[3]);
+  } else if (command == "check" && (argc == 4 || argc == 5)) {
+    status = check(window_image(display, window), argv[3],
+                   argc == 5 ? std::optional<std::string>(argv[4]) : std::nullopt);
   } else if (command == "grab" && argc == 4) {
     write_png(window_image(display, window), argv[3]);
   } else if (command == "pointer") {
