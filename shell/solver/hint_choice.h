@@ -28,13 +28,13 @@ Hint split_play(const typename Rules::Table& table, HintKind kind, Play play) {
   Hint hint{kind, std::move(play), {}, {}};
   typename Rules::Table now = table;
   std::string before, after;
-  Rules::state_key(now, before);
+  search_key<Rules>(now, before);
   std::size_t walked = 0;
   const std::vector<Text> answers = split_keys(hint.play.keys);
   for (const Text& answer : answers) {
     auto outcome = Rules::command(now, answer);
     if (outcome.refusal != 0 || outcome.next != Next::KeyWait) break;
-    Rules::state_key(outcome.table, after);
+    search_key<Rules>(outcome.table, after);
     if (after != before) break;
     now = std::move(outcome.table);
     walked += answer.size();
