@@ -107,18 +107,25 @@ std::string hint_notice(const solver::Hint& hint) {
   return "Best try: press " + key_names(hint.rest) + ": " + play_words(hint.play);
 }
 
-HostComforts::HostComforts(const Game& game, ComfortSettings settings)
-    : game_(game), settings_(std::move(settings)) {
+HostComforts::HostComforts(const Game& game, ComfortSettings settings) : game_(game) {
+  configure(std::move(settings));
+}
+
+void HostComforts::configure(ComfortSettings settings) {
+  worker_.reset();
+  settings_ = std::move(settings);
   if (settings_.notices_shown && settings_.tell)
     worker_ = std::make_unique<VerdictWorker>(book_, limits(), settings_.tell);
 }
 
 HostComforts::~HostComforts() = default;
 
+void HostComforts::stop() {
+  worker_.reset();
+}
+
 solver::Limits HostComforts::limits() const {
-  solver::Limits limits;
-  if (settings_.budget > 0) limits.positions = settings_.budget;
-  return limits;
+  return solver::limits_for(settings_.budget);
 }
 
 void HostComforts::look() {
@@ -241,11 +248,7 @@ HostAnswer HostComforts::toggle_verdicts() {
 }
 
 HostAnswer HostComforts::statistics() {
-  const std::string text = settings_.statistics ? settings_.statistics() : std::string();
-  HostAnswer out;
-  out.notice = text;
-  out.event = "stats \"" + text + "\"";
-  return out;
+  return settings_.statistics ? settings_.statistics() : HostAnswer{};
 }
 
 }  // namespace shell

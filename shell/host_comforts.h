@@ -26,17 +26,21 @@ inline constexpr std::string_view kNowhereToGoBackText =
     "No position of this deal is known to be winnable";
 
 struct ComfortSettings {
-  bool notices_shown = false;                    // a window: the verdict follows every move
-  std::size_t budget = 0;                        // the solver's positions; 0: its default
-  std::function<void(const std::string&)> tell;  // the host notice, from any thread
-  std::function<std::string()> statistics;       // the statistics notice ("": none kept)
-  std::function<void()> hint_taken;              // for the statistics
+  bool notices_shown = false;                        // a window: the verdict follows every move
+  std::size_t budget = 0;                            // the solver's positions; 0: its default
+  std::function<void(const std::string&)> tell;      // the host notice, from any thread
+  std::function<platform::HostAnswer()> statistics;  // the statistics key's answer
+  std::function<void()> hint_taken;                  // for the statistics
 };
 
 class HostComforts {
  public:
-  HostComforts(const Game& game, ComfortSettings settings);
+  explicit HostComforts(const Game& game, ComfortSettings settings = {});
   ~HostComforts();
+  // The settings once the program runs (the verdict worker starts where notices are shown).
+  void configure(ComfortSettings settings);
+  // Ends the verdict worker's thread (at the program's end; the verdicts stop).
+  void stop();
 
   // From the play: a new deal is on the table; the play loop waits for a key at the table (or
   // has read it); a key moved cards; a step left them as they were (R at the menu); the next

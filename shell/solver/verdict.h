@@ -51,6 +51,13 @@ struct Answer {
 // The solver on a copy of a table, runnable in a thread of its own.
 using TableSolver = std::function<Answer(const Limits&)>;
 
+// The limits of a budget of `positions` (0: the default).
+inline Limits limits_for(std::uint64_t positions) {
+  Limits limits;
+  if (positions > 0) limits.positions = positions;
+  return limits;
+}
+
 // A position budget as written in CARDKIT_SOLVER_BUDGET or --budget: decimal digits only, from
 // 1 to 10^12; nothing for anything else.
 std::optional<std::uint64_t> parse_budget(std::string_view text);

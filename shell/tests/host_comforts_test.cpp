@@ -25,7 +25,7 @@ struct Played {
 
   ComfortSettings settings() {
     ComfortSettings settings;
-    settings.statistics = [] { return std::string("Played 3, won 1"); };
+    settings.statistics = [] { return HostAnswer{{}, "Played 3, won 1", "stats", 0}; };
     settings.hint_taken = [this] { ++hints; };
     return settings;
   }
@@ -156,7 +156,7 @@ TEST(HostComforts, StatisticsAndTheVerdictSwitchAnswerWithTheirNotices) {
   Played played(kBuriesTheTwo);
   const HostAnswer stats = played.comforts.answer(HostKey::Statistics);
   EXPECT_EQ(stats.notice, "Played 3, won 1");
-  EXPECT_EQ(stats.event, "stats \"Played 3, won 1\"");
+  EXPECT_EQ(stats.event, "stats");
   EXPECT_EQ(played.comforts.answer(HostKey::ToggleVerdict).notice, "Verdict display off");
   EXPECT_EQ(played.comforts.answer(HostKey::ToggleVerdict).event, "verdicts on");
 }
