@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <mutex>
+#include <vector>
+
 #include "ladder_game.h"
 #include "solver/solver.h"
 
@@ -159,6 +162,41 @@ TEST(HostComforts, StatisticsAndTheVerdictSwitchAnswerWithTheirNotices) {
   EXPECT_EQ(stats.event, "stats");
   EXPECT_EQ(played.comforts.answer(HostKey::ToggleVerdict).notice, "Verdict display off");
   EXPECT_EQ(played.comforts.answer(HostKey::ToggleVerdict).event, "verdicts on");
+}
+
+// Where notices are shown, the verdict follows every move from the worker's thread, and the
+// switch stops and starts it.
+TEST(HostComforts, InAWindowTheVerdictFollowsEveryMove) {
+  ladder::LadderGame game;
+  std::mutex mutex;
+  std::vector<std::string> told;
+  ComfortSettings settings;
+  settings.notices_shown = true;
+  settings.tell = [&](const std::string& notice) {
+    const std::lock_guard lock(mutex);
+    told.push_back(notice);
+  };
+  const auto last = [&] {
+    const std::lock_guard lock(mutex);
+    return told.back();
+  };
+  HostComforts comforts(game, settings);
+  game.table = kBuriesTheTwo;
+  comforts.deal_started();
+  comforts.wait_idle();
+  EXPECT_EQ(last(), "This deal can be won");
+  game.table = *solver::apply_keys<LadderRules>(game.table, "nn");
+  comforts.cards_moved();
+  comforts.wait_idle();
+  EXPECT_EQ(last(), "Not winnable any more: the last winnable position was 1 move ago");
+  EXPECT_EQ(comforts.answer(HostKey::ToggleVerdict).notice, "Verdict display off");
+  game.table = *solver::apply_keys<LadderRules>(game.table, "f");
+  comforts.cards_moved();
+  comforts.wait_idle();
+  EXPECT_EQ(last(), "Not winnable any more: the last winnable position was 1 move ago");
+  comforts.answer(HostKey::ToggleVerdict);
+  comforts.wait_idle();
+  EXPECT_EQ(last(), "Not winnable any more: the last winnable position was 2 moves ago");
 }
 
 TEST(HostComforts, BeforeTheFirstDealTheKeysDoNothing) {

@@ -9,6 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "ladder_fixture.h"
+#include "solver/table_solver.h"
+
 namespace shell {
 namespace {
 
@@ -138,6 +141,29 @@ TEST(VerdictWorker, StopsASearchUnderWayWhenItGoes) {
     endless.wait_started();
   }
   EXPECT_TRUE(endless.was_cancelled);
+}
+
+// The fixture game's real solver, on copies of a line of play posted faster than it answers.
+TEST(VerdictWorker, FollowsALineOfPlayPostedWhileItSearches) {
+  using ladder::LadderRules;
+  VerdictBook book;
+  Notices notices;
+  VerdictWorker worker(book, {}, notices.tell());
+  // The three under the ace in column 1; the hand the two, then the four: the second turn
+  // buries the two.
+  ladder::LadderTable table = ladder::table_of({{103, 101}, {}, {}}, {102, 104});
+  book.start(solver::table_solver<LadderRules>(table));
+  worker.look();
+  for (const char* move : {"n", "n", "f"}) {
+    table = *solver::apply_keys<LadderRules>(table, move);
+    book.moved(solver::table_solver<LadderRules>(table));
+    worker.look();
+  }
+  worker.wait_idle();
+  EXPECT_EQ(notices.all().back(),
+            "Not winnable any more: the last winnable position was 2 moves ago");
+  EXPECT_EQ(book.known(1), Verdict::Winnable);
+  EXPECT_EQ(book.known(2), Verdict::Lost);
 }
 
 }  // namespace
