@@ -3,8 +3,8 @@
 # the normal build, the sanitizer build (AddressSanitizer + UndefinedBehaviorSanitizer), the
 # Release build (-O3, whose optimiser warns of more), the threads' tests under ThreadSanitizer, a
 # short run of each fuzz harness, the window smoke test, undo, redo and resume, and the whole
-# chain of programs in a window under Xvfb, and the Debian package made from the Release build (lintian, hardening-check; installed
-# and started when run as root).
+# chain of programs in a window under Xvfb, and the Debian package made from the Release build
+# (lintian, hardening-check; installed and started when run as root).
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/packages.sh
