@@ -45,6 +45,12 @@ std::string script(const shell::Keys& keys) {
   return platform::key_script_text(keys);
 }
 
+// "n" to the rules' question, then the keys. Appended: GCC 12 at -O3 takes "n" put in front of
+// a temporary for an overlapping copy.
+std::string without_rules(const shell::Keys& keys) {
+  return std::string("n").append(script(keys));
+}
+
 class DealStatistics : public ::testing::Test {
  protected:
   DealStatistics() { dir_.write("VIDEOCFG.DAT", "COLB\r\n"); }
@@ -77,7 +83,7 @@ class DealStatistics : public ::testing::Test {
 
 TEST_F(DealStatistics, AWonDealIsCountedWithItsScoreMovesAndVerdict) {
   const KnownDeal& deal = winnable_frog_deal();
-  const e2e::Run run = frog("n" + script(deal.winning));
+  const e2e::Run run = frog(without_rules(deal.winning));
   const GameStats stats = frog_stats();
   EXPECT_EQ(stats.played, 1);
   EXPECT_EQ(stats.won, 1);
@@ -92,7 +98,7 @@ TEST_F(DealStatistics, AWonDealIsCountedWithItsScoreMovesAndVerdict) {
 }
 
 TEST_F(DealStatistics, LeavingAPlayedDealByNSOrQLosesIt) {
-  const std::string move = "n" + script(winnable_frog_deal().first_play);
+  const std::string move = without_rules(winnable_frog_deal().first_play);
   for (const std::string leave : {"qn", "qs", "qq"}) {
     fs::remove_all(state_);
     const e2e::Run run = frog(move + leave);
@@ -118,7 +124,7 @@ TEST_F(DealStatistics, AKilledDealResumedAndWonCountsOnce) {
   const std::size_t half = keys.size() / 2;
   shell::Keys first, rest;
   for (std::size_t i = 0; i < keys.size(); ++i) (i < half ? first : rest) += keys[i];
-  frog("n" + script(first));  // the script's end: an end from outside, as a kill is
+  frog(without_rules(first));  // the script's end: an end from outside, as a kill is
   ASSERT_EQ(read().open.size(), 1u);
   EXPECT_EQ(read().open.begin()->first.rfind("frog ", 0), 0u);
   EXPECT_EQ(frog_stats().played, 0);
@@ -131,7 +137,7 @@ TEST_F(DealStatistics, AKilledDealResumedAndWonCountsOnce) {
 }
 
 TEST_F(DealStatistics, ADealWhoseJournalIsSetAsideCountsAsLostAtTheNextStart) {
-  frog("n" + script(winnable_frog_deal().first_play));
+  frog(without_rules(winnable_frog_deal().first_play));
   for (const auto& entry : fs::directory_iterator(state_)) {
     if (entry.path().extension() == ".journal")
       std::ofstream(entry.path(), std::ios::app) << "junk\n";
@@ -143,7 +149,7 @@ TEST_F(DealStatistics, ADealWhoseJournalIsSetAsideCountsAsLostAtTheNextStart) {
 }
 
 TEST_F(DealStatistics, AnUndoInADealIsCounted) {
-  frog("n" + script(winnable_frog_deal().first_play) + "<undo>qn");
+  frog(without_rules(winnable_frog_deal().first_play) + "<undo>qn");
   const GameStats stats = frog_stats();
   EXPECT_EQ(stats.lost, 1);
   EXPECT_EQ(stats.undos, 1);
@@ -152,7 +158,7 @@ TEST_F(DealStatistics, AnUndoInADealIsCounted) {
 TEST_F(DealStatistics, TwoProgramsEndingDealsAtOnceLoseNeitherCount) {
   e2e::GameDirectory other;
   other.write("VIDEOCFG.DAT", "COLB\r\n");
-  const std::string keys = "n" + script(winnable_frog_deal().first_play) + "qn";
+  const std::string keys = without_rules(winnable_frog_deal().first_play) + "qn";
   for (int round = 0; round < 3; ++round) {
     std::thread second([&] {
       other.run("FROG.EXE",
@@ -183,7 +189,7 @@ TEST_F(DealStatistics, ADamagedFileIsSetAsideWithOneErrorLine) {
     fs::remove_all(state_);
     fs::create_directories(state_);
     std::ofstream(state_ / "statistics", std::ios::binary) << c.text;
-    const e2e::Run run = frog("n" + script(winnable_frog_deal().first_play) + "qn");
+    const e2e::Run run = frog(without_rules(winnable_frog_deal().first_play) + "qn");
     EXPECT_EQ(run.events_starting("error statistics").size(), 1u) << c.text;
     EXPECT_EQ(run.events_starting(c.error).size(), 1u) << c.text;
     std::ifstream stale(state_ / "statistics.stale", std::ios::binary);
@@ -193,7 +199,7 @@ TEST_F(DealStatistics, ADamagedFileIsSetAsideWithOneErrorLine) {
 }
 
 TEST_F(DealStatistics, NothingIsWrittenHeadlessWithoutAStateDirectory) {
-  dir_.run("FROG.EXE", {.keys = "n" + script(winnable_frog_deal().first_play) + "qn",
+  dir_.run("FROG.EXE", {.keys = without_rules(winnable_frog_deal().first_play) + "qn",
                         .random = winnable_frog_deal().random});
   EXPECT_FALSE(fs::exists(state_));
   EXPECT_FALSE(fs::exists(dir_.path() / "statistics"));
