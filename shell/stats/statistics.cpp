@@ -196,4 +196,21 @@ std::optional<int> winnable_win_percent(const GameStats& stats) {
   return (200 * stats.winnable_won + stats.winnable) / (2 * stats.winnable);
 }
 
+std::string streak_text(int streak) {
+  if (streak == 0) return "-";
+  return std::to_string(streak > 0 ? streak : -streak) + (streak > 0 ? " won" : " lost");
+}
+
+std::string notice_text(std::string_view title, const GameStats& stats) {
+  std::string text = std::string(title) + " statistics: ";
+  if (stats.played == 0) return text + "no deal played yet";
+  text += std::to_string(stats.played) + " played, " + std::to_string(stats.won) + " won (" +
+          std::to_string(win_percent(stats).value_or(0)) + "%), streak " +
+          streak_text(stats.streak) + "\n";
+  if (stats.best_score) text += "best score " + std::to_string(*stats.best_score) + ", ";
+  if (stats.fewest_moves) text += "fewest moves " + std::to_string(*stats.fewest_moves) + ", ";
+  return text + "winnable deals lost " + std::to_string(stats.winnable_lost) + " of " +
+         std::to_string(stats.winnable);
+}
+
 }  // namespace shell::stats
