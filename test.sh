@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Checks the formatting, builds CARDHALL with warnings as errors and runs the whole test suite:
-# the normal build, the sanitizer build (AddressSanitizer + UndefinedBehaviorSanitizer), a short
-# run of each fuzz harness, the window smoke test, undo, redo and resume, and the whole chain of
-# programs in a window under Xvfb, and the Debian package (lintian; installed and started when
-# run as root).
+# the normal build, the sanitizer build (AddressSanitizer + UndefinedBehaviorSanitizer), the
+# Release build (-O3, whose optimiser warns of more), a short run of each fuzz harness, the
+# window smoke test, undo, redo and resume, and the whole chain of programs in a window under
+# Xvfb, and the Debian package made from the Release build (lintian, hardening-check; installed
+# and started when run as root).
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/packages.sh
@@ -35,6 +36,8 @@ run_suite build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCARDHALL_WERROR=ON
 echo "== test suite under ASan and UBSan =="
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   run_suite build-sanitize -DCMAKE_BUILD_TYPE=Debug -DCARDHALL_SANITIZE=ON -DCARDHALL_WERROR=ON
+echo "== Release build, the one the package is made from =="
+run_suite build-release -DCMAKE_BUILD_TYPE=Release -DCARDHALL_WERROR=ON
 echo "== fuzz harnesses, a few seconds each =="
 scripts/fuzz.sh 5 build-fuzz
 echo "== window smoke test under Xvfb =="
@@ -44,5 +47,5 @@ scripts/window-journal-test.sh build-test
 echo "== the whole chain in a window under Xvfb =="
 scripts/window-chain-test.sh build-test
 echo "== Debian package =="
-scripts/package-test.sh build-test
+scripts/package-test.sh build-release
 echo "All tests passed."

@@ -1,6 +1,7 @@
 # Install step: writes the manual page with the paths of this installation and installs it
 # compressed. Set before it: CARDHALL_MANUAL_SOURCE, CARDHALL_MANUAL_WORK, PROJECT_VERSION,
-# CARDHALL_INSTALL_BINDIR, CARDHALL_INSTALL_GAME_DIR, CARDHALL_INSTALL_MANDIR (relative ones).
+# CARDHALL_INSTALL_BINDIR, CARDHALL_INSTALL_GAME_DIR, CARDHALL_INSTALL_MANDIR (relative ones),
+# CARDHALL_DEFAULT_SCHEME.
 set(CARDHALL_INSTALLED_BIN_DIR ${CMAKE_INSTALL_PREFIX}/${CARDHALL_INSTALL_BINDIR})
 set(CARDHALL_INSTALLED_GAME_DIR ${CMAKE_INSTALL_PREFIX}/${CARDHALL_INSTALL_GAME_DIR})
 # A directory of this install's own, so that installs into other places at the same time do

@@ -47,9 +47,8 @@ class DirectoryLock {
 };
 
 std::string unread_reason(BoundedFileStatus status) {
-  return status == BoundedFileStatus::TooLong
-             ? "is longer than " + std::to_string(kLongestHostFile) + " bytes"
-             : "cannot be read";
+  if (status != BoundedFileStatus::TooLong) return "cannot be read";
+  return std::string("is longer than ").append(std::to_string(kLongestHostFile)).append(" bytes");
 }
 
 // The state directory of this run ("" for none).

@@ -218,7 +218,11 @@ std::string escape_for_log(std::string_view text) {
 }
 
 std::string key_name(const Key& key) {
-  if (key.gesture) return "<" + gesture_words(*key.gesture) + ">";
+  if (key.gesture) {
+    // Named first: GCC 12 at -O3 takes "<" put in front of a temporary for an overlapping copy.
+    const std::string words = gesture_words(*key.gesture);
+    return "<" + words + ">";
+  }
   static constexpr const char* kExtended[] = {"home",  "up",    "pgup",  nullptr, "left",
                                               nullptr, "right", nullptr, "end",   "down",
                                               "pgdn",  "ins",   "del"};

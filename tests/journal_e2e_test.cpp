@@ -523,7 +523,9 @@ TEST_F(JournalOfGolf, ALinkAtTheTemporaryFilesOldNameIsNotFollowed) {
   std::ofstream(victim) << "not the journal's\n";
   fs::create_symlink(victim, path.string() + ".tmp");
   // And one that a kill left behind: its writer, a process number no process has, is gone.
-  const fs::path left = state() / ("." + path.filename().string() + ".tmp999999999-AbCd12");
+  // (Appended, not "." + name: GCC 12 at -O3 takes that insert for an overlapping copy.)
+  const fs::path left =
+      state() / std::string(".").append(path.filename().string()).append(".tmp999999999-AbCd12");
   std::ofstream(left) << "half a journal";
   golf("<right>");  // resumes, and writes the journal anew
   EXPECT_EQ(file_text(victim), "not the journal's\n");
@@ -810,8 +812,9 @@ TEST_F(JournalOfGolf, UndoGoesByTheMoveWhenTheProgramSaysWhichKeysMovedNothing) 
       if (c.counts[i] != count)
         expected_moves.push_back(items[i].substr(1, 4) + " " + std::to_string(c.counts[i]));
       count = c.counts[i];
-      EXPECT_EQ(picture(undone, "u" + std::to_string(i)),
-                picture(typed, "k" + std::to_string(count)))
+      // Named first: GCC 12 at -O3 takes "u" put in front of a temporary for an overlapping copy.
+      const std::string step = std::to_string(i), keys = std::to_string(count);
+      EXPECT_EQ(picture(undone, "u" + step), picture(typed, "k" + keys))
           << c.what << ": " << items[i] << " number " << i + 1 << " is not at " << count << " keys";
     }
     EXPECT_EQ(moved, expected_moves) << c.what;

@@ -229,7 +229,7 @@ case $case_name in
     desktop=$(ls "$share"/applications/*.desktop)
     desktop-file-validate "$desktop" || fail "desktop-file-validate: $desktop"
     metainfo=$(ls "$share"/metainfo/*.metainfo.xml)
-    appstreamcli validate --no-net "$metainfo" >"$work/appstream" ||
+    appstreamcli validate --strict --no-net "$metainfo" >"$work/appstream" ||
       fail "appstreamcli validate: $(cat "$work/appstream")"
     grep -qF "<launchable type=\"desktop-id\">${desktop##*/}</launchable>" "$metainfo" ||
       fail "the metadata does not launch ${desktop##*/}"

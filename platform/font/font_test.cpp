@@ -85,10 +85,13 @@ TEST_P(GlyphSetTest, OnlyTheBlankCodesAreEmpty) {
 
 // A font that draws ═ like ─ or ▲ like ↑ would make two codes look the same.
 TEST_P(GlyphSetTest, NoTwoCodesLookTheSame) {
-  std::map<std::vector<std::uint8_t>, int> code_of;
+  // Keyed by the rows as a string of bytes: ordering byte vectors, GCC 12 at -O3 takes their
+  // length for a negative one and warns (-Wstringop-overread).
+  std::map<std::string, int> code_of;
   for (int code = 1; code < 255; ++code) {
     if (code == ' ') continue;
-    const auto [earlier, inserted] = code_of.emplace(GetParam().rows(code), code);
+    const std::vector<std::uint8_t> rows = GetParam().rows(code);
+    const auto [earlier, inserted] = code_of.emplace(std::string(rows.begin(), rows.end()), code);
     EXPECT_TRUE(inserted) << "codes " << earlier->second << " and " << code;
   }
 }

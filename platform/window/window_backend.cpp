@@ -88,6 +88,11 @@ void set_hints() {
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   SDL_SetHint(SDL_HINT_APP_NAME, "CARDHALL");
+  // Every program's window has the class the menu entry names, so that a dock shows the
+  // running programs under that entry (else the class is the program file's name). SDL reads
+  // these from the environment only; a class the user set there is kept.
+  setenv("SDL_VIDEO_X11_WMCLASS", CARDKIT_WINDOW_CLASS, 0);
+  setenv("SDL_VIDEO_WAYLAND_WMCLASS", CARDKIT_WINDOW_CLASS, 0);
   // SIGINT and SIGTERM end the program through the machine, which logs them as such; SDL would
   // turn them into a window close.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");

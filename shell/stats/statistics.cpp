@@ -207,10 +207,15 @@ std::string notice_text(std::string_view title, const GameStats& stats) {
   text += std::to_string(stats.played) + " played, " + std::to_string(stats.won) + " won (" +
           std::to_string(win_percent(stats).value_or(0)) + "%), streak " +
           streak_text(stats.streak) + "\n";
-  if (stats.best_score) text += "best score " + std::to_string(*stats.best_score) + ", ";
-  if (stats.fewest_moves) text += "fewest moves " + std::to_string(*stats.fewest_moves) + ", ";
-  return text + "winnable deals lost " + std::to_string(stats.winnable_lost) + " of " +
-         std::to_string(stats.winnable);
+  // Appended: GCC 12 at -O3 takes a text put in front of a temporary for an overlapping copy.
+  if (stats.best_score)
+    text.append("best score ").append(std::to_string(*stats.best_score)) += ", ";
+  if (stats.fewest_moves)
+    text.append("fewest moves ").append(std::to_string(*stats.fewest_moves)) += ", ";
+  return text.append("winnable deals lost ")
+      .append(std::to_string(stats.winnable_lost))
+      .append(" of ")
+      .append(std::to_string(stats.winnable));
 }
 
 }  // namespace shell::stats

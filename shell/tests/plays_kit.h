@@ -285,8 +285,9 @@ std::vector<ShownStep<typename Rules::Table>> play_on_screen(const e2e::GameDire
   }
   const e2e::Run run =
       dir.run(program, {.keys = script, .random = known_deck::shuffle_numbers(cards)});
+  // Appended: GCC 12 at -O3 takes "s" put in front of a temporary for an overlapping copy.
   for (std::size_t s = 0; s < shown.size(); ++s)
-    shown[s].shot = run.snapshot("s" + std::to_string(s));
+    shown[s].shot = run.snapshot(std::string("s").append(std::to_string(s)));
   return shown;
 }
 

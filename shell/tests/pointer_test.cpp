@@ -66,7 +66,9 @@ class FixtureGame : public Game {
       if (play.from == from && play.to == to) return play.keys;
     }
     if (from.kind == PlaceKind::Cell && to.kind == PlaceKind::Cell)
-      return "c" + std::to_string(from.index) + "x" + std::to_string(to.index) + "x";
+      // Appended: GCC 12 at -O3 takes "c" put in front of a temporary for an overlapping copy.
+      return std::string("c").append(std::to_string(from.index)).append("x") +
+             std::to_string(to.index) + "x";
     if (from.kind == PlaceKind::Tableau && to.kind == PlaceKind::Tableau) {
       // The cursor walked right from before column 1, P, walked to the target, D.
       Keys keys;

@@ -46,7 +46,8 @@ struct Options {
 
 std::string usage() {
   std::string games;
-  for (const GameSolver& game : game_solvers()) games += " " + std::string(game.name);
+  // Appended: GCC 12 at -O3 takes " " put in front of a temporary for an overlapping copy.
+  for (const GameSolver& game : game_solvers()) games.append(" ").append(game.name);
   return "usage: cardhall solve GAME [--deck \"AH 2D ...\"] [--seed N | --seed FIRST..LAST] "
          "[--budget N] [--jobs N]\n  GAME is one of:" +
          games + "\n  without --deck and --seed, deals are read one a line from standard input\n";

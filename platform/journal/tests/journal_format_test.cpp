@@ -184,9 +184,9 @@ TEST(JournalFormat, ALineChangedDroppedOrMovedFailsItsCheck) {
   };
   const std::string frog = header("FROG.EXE", "/games");
   std::string other_key = text;
-  other_key.replace(line_offset(text, 3) + 3, 1, "3");  // k 62 -> k 63, itself a valid entry
+  other_key[line_offset(text, 3) + 3] = '3';  // k 62 -> k 63, itself a valid entry
   std::string seed = text;
-  seed.replace(line_offset(text, 0) + 2, 1, "8");
+  seed[line_offset(text, 0) + 2] = '8';
   std::string check = text;
   check[line_offset(text, 2) - 2] ^= 1;  // the check's last digit
   const Case cases[] = {

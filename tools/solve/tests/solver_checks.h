@@ -39,9 +39,12 @@ inline bool is_win_message(const std::string& event) {
 inline std::string win_in_program(const e2e::GameDirectory& dir, const std::string& program,
                                   const shell::Deck& deck, const shell::Keys& keys) {
   const std::vector<std::int16_t> cards(deck.begin() + 1, deck.end());
-  const e2e::Run run = dir.run(program, {.keys = "n" + platform::key_script_text(keys),
-                                         .random = known_deck::shuffle_numbers(cards),
-                                         .cpu_seconds = 60});
+  // No rules, then the keys; appended, as GCC 12 at -O3 takes "n" put in front of a temporary
+  // string for an overlapping copy.
+  std::string typed = "n";
+  typed += platform::key_script_text(keys);
+  const e2e::Run run = dir.run(
+      program, {.keys = typed, .random = known_deck::shuffle_numbers(cards), .cpu_seconds = 60});
   std::size_t keys_taken = 0;
   for (const std::string& event : run.events) {
     if (event.rfind("key ", 0) == 0) ++keys_taken;
@@ -94,8 +97,9 @@ bool check_seeded_deal(const std::string& program) {
     const Answer answer = shell::solver::solve<Rules>(
         Rules::deal(solve::seeded_deck(seed, Rules::kPacks)), kDealLimits);
     if (answer.verdict != Verdict::Winnable) continue;
-    const e2e::Run won =
-        dir.run(program, {.keys = "n" + platform::key_script_text(answer.keys), .clock = clock});
+    std::string typed = "n";  // no rules, then the winning keys (appended, as above)
+    typed += platform::key_script_text(answer.keys);
+    const e2e::Run won = dir.run(program, {.keys = typed, .clock = clock});
     EXPECT_TRUE(std::any_of(won.events.begin(), won.events.end(), is_win_message))
         << "seed " << seed << " at " << clock;
     EXPECT_TRUE(won.has_event(seeds[0]));

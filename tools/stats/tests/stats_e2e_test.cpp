@@ -64,6 +64,12 @@ const KnownDeal& winnable_deal(std::string_view game) {
   }
 }
 
+// "n" to the rules' question, then `keys`. Appended: GCC 12 at -O3 takes a text put in front of
+// a temporary for an overlapping copy.
+std::string after_rules(std::string_view keys) {
+  return std::string("n").append(keys);
+}
+
 std::string program_file(std::string_view game) {
   for (const game_registry::Game& entry : game_registry::kGames)
     if (entry.name == game) return std::string(entry.program_file);
@@ -83,6 +89,10 @@ class DealStatistics : public ::testing::TestWithParam<GameCase> {
         {.keys = keys, .random = deal().random, .state = state_.string(), .cpu_seconds = 60});
   }
   e2e::Run play(const std::string& keys) const { return play(keys, dir_); }
+  // An event line of the statistics about this game: "stats GAME" and `rest`.
+  std::string event(std::string_view rest) const {
+    return std::string("stats ").append(name()).append(rest);
+  }
   std::string text() const {
     std::ifstream in(state_ / "statistics");
     return {std::istreambuf_iterator<char>(in), {}};
@@ -100,8 +110,7 @@ class DealStatistics : public ::testing::TestWithParam<GameCase> {
   }
   // The score of the one deal `run` counted, from its event.
   std::optional<int> counted_score(const e2e::Run& run) const {
-    const std::vector<std::string> lines =
-        run.events_starting("stats " + std::string(name()) + " lost score ");
+    const std::vector<std::string> lines = run.events_starting(event(" lost score "));
     if (lines.size() != 1) return {};
     return std::stoi(lines[0].substr(lines[0].find("score ") + 6));
   }
@@ -119,7 +128,7 @@ std::string case_name(const ::testing::TestParamInfo<GameCase>& info) {
 }
 
 TEST_P(DealStatistics, AWonDealIsCountedWithItsScoreMovesAndVerdict) {
-  const e2e::Run run = play("n" + deal().winning());
+  const e2e::Run run = play(after_rules(deal().winning()));
   const GameStats stats = game_stats();
   EXPECT_EQ(stats.played, 1);
   EXPECT_EQ(stats.won, 1);
@@ -131,16 +140,15 @@ TEST_P(DealStatistics, AWonDealIsCountedWithItsScoreMovesAndVerdict) {
   EXPECT_EQ(stats.fewest_moves, static_cast<int>(deal().line.size()));
   EXPECT_EQ(stats.winnable, 1);
   EXPECT_EQ(stats.winnable_won, 1);
-  EXPECT_TRUE(run.has_event("stats " + std::string(name()) + " won score " +
-                            std::to_string(GetParam().won_score) + " moves " +
-                            std::to_string(deal().line.size())));
+  EXPECT_TRUE(run.has_event(event(" won score ") + std::to_string(GetParam().won_score) +
+                            " moves " + std::to_string(deal().line.size())));
   EXPECT_TRUE(read().open.empty());
 }
 
 TEST_P(DealStatistics, LeavingAPlayedDealByNSOrQLosesItWithItsScore) {
   for (const std::string leave : {"qn", "qs", "qq"}) {
     fs::remove_all(state_);
-    const e2e::Run run = play("n" + deal().first_play() + leave);
+    const e2e::Run run = play(after_rules(deal().first_play() + leave));
     const GameStats stats = game_stats();
     EXPECT_EQ(stats.played, 1) << leave;
     EXPECT_EQ(stats.lost, 1) << leave;
@@ -158,7 +166,7 @@ TEST_P(DealStatistics, LeavingAPlayedDealByNSOrQLosesItWithItsScore) {
 
 TEST_P(DealStatistics, ADealLeftBeforeAnyCardMovedIsNoDealPlayed) {
   // Q, then S: the same cards again, played this time.
-  const e2e::Run run = play("nqs" + deal().first_play() + "qn");
+  const e2e::Run run = play(after_rules("qs").append(deal().first_play()).append("qn"));
   EXPECT_EQ(game_stats().played, 1);
   EXPECT_EQ(run.events_starting("stats ").size(), 1u);
 }
@@ -166,7 +174,7 @@ TEST_P(DealStatistics, ADealLeftBeforeAnyCardMovedIsNoDealPlayed) {
 TEST_P(DealStatistics, StreaksAndTheBestScoreFollowTheResultsAcrossRuns) {
   // Lost, won, lost in one run: the same cards each time.
   const std::string lose = deal().first_play() + "q";
-  play("n" + lose + "s" + deal().winning() + "s" + lose + "n");
+  play(after_rules(lose + "s" + deal().winning() + "s" + lose + "n"));
   GameStats stats = game_stats();
   EXPECT_EQ(stats.played, 3);
   EXPECT_EQ(stats.won, 1);
@@ -177,7 +185,7 @@ TEST_P(DealStatistics, StreaksAndTheBestScoreFollowTheResultsAcrossRuns) {
   EXPECT_EQ(stats.fewest_moves, static_cast<int>(deal().line.size()));
   // Two more losses in a later run carry the streak on from the file.
   remove_journals();
-  play("n" + lose + "s" + lose + "n");
+  play(after_rules(lose + "s" + lose + "n"));
   stats = game_stats();
   EXPECT_EQ(stats.played, 5);
   EXPECT_EQ(stats.streak, -3);
@@ -190,9 +198,9 @@ TEST_P(DealStatistics, StreaksAndTheBestScoreFollowTheResultsAcrossRuns) {
 
 TEST_P(DealStatistics, AKilledDealResumedAndWonCountsOnce) {
   const std::size_t half = deal().line.size() / 2;
-  play("n" + deal().keys(0, half));  // the script's end: an end from outside, as a kill is
+  play(after_rules(deal().keys(0, half)));  // the script's end: an end from outside, as a kill is
   ASSERT_EQ(read().open.size(), 1u);
-  EXPECT_EQ(read().open.begin()->first.rfind(std::string(name()) + " ", 0), 0u);
+  EXPECT_EQ(read().open.begin()->first.rfind(std::string(name()).append(" "), 0), 0u);
   EXPECT_EQ(game_stats().played, 0);
   const e2e::Run resumed = play(deal().keys(half, deal().line.size()));
   EXPECT_EQ(resumed.events_starting("resume ").size(), 1u);
@@ -206,20 +214,19 @@ TEST_P(DealStatistics, AKilledDealResumedAndWonCountsOnce) {
 }
 
 TEST_P(DealStatistics, ADealWhoseJournalIsSetAsideCountsAsLostAtTheNextStart) {
-  play("n" + deal().first_play());
+  play(after_rules(deal().first_play()));
   for (const auto& entry : fs::directory_iterator(state_)) {
     if (entry.path().extension() == ".journal")
       std::ofstream(entry.path(), std::ios::app) << "junk\n";
   }
   const e2e::Run next = play("");
-  EXPECT_TRUE(
-      next.has_event("stats " + std::string(name()) + " lost: its journal did not resume it"));
+  EXPECT_TRUE(next.has_event(event(" lost: its journal did not resume it")));
   EXPECT_EQ(game_stats().lost, 1);
   EXPECT_TRUE(read().open.empty());
 }
 
 TEST_P(DealStatistics, AnUndoInADealIsCounted) {
-  play("n" + deal().first_play() + "<undo>qn");
+  play(after_rules(deal().first_play() + "<undo>qn"));
   const GameStats stats = game_stats();
   EXPECT_EQ(stats.lost, 1);
   EXPECT_EQ(stats.undos, 1);
@@ -228,7 +235,7 @@ TEST_P(DealStatistics, AnUndoInADealIsCounted) {
 TEST_P(DealStatistics, TwoProgramsEndingDealsAtOnceLoseNeitherCount) {
   e2e::GameDirectory other;
   other.write("VIDEOCFG.DAT", "COLB\r\n");
-  const std::string keys = "n" + deal().first_play() + "qn";
+  const std::string keys = after_rules(deal().first_play() + "qn");
   for (int round = 0; round < 3; ++round) {
     std::thread second([&] { play(keys, other); });
     play(keys);
@@ -260,7 +267,7 @@ TEST_P(StatisticsFile, ADamagedFileIsSetAsideWithOneErrorLine) {
     fs::remove_all(state_);
     fs::create_directories(state_);
     std::ofstream(state_ / "statistics", std::ios::binary) << c.text;
-    const e2e::Run run = play("n" + deal().first_play() + "qn");
+    const e2e::Run run = play(after_rules(deal().first_play() + "qn"));
     EXPECT_EQ(run.events_starting("error statistics").size(), 1u) << c.text;
     EXPECT_EQ(run.events_starting(c.error).size(), 1u) << c.text;
     std::ifstream stale(state_ / "statistics.stale", std::ios::binary);
@@ -271,7 +278,7 @@ TEST_P(StatisticsFile, ADamagedFileIsSetAsideWithOneErrorLine) {
 
 TEST_P(StatisticsFile, NothingIsWrittenHeadlessWithoutAStateDirectory) {
   dir_.run(program_file(name()),
-           {.keys = "n" + deal().first_play() + "qn", .random = deal().random});
+           {.keys = after_rules(deal().first_play() + "qn"), .random = deal().random});
   EXPECT_FALSE(fs::exists(state_));
   EXPECT_FALSE(fs::exists(dir_.path() / "statistics"));
 }

@@ -1,0 +1,25 @@
+# CPack step between staging the files and packing them: strips the programs and the library as
+# Debian's dh_strip does, removing the symbols and the compiler's .comment and .note sections.
+# Set by the CPack configuration: CPACK_TEMPORARY_INSTALL_DIRECTORY, CPACK_CARDHALL_STRIP.
+file(GLOB_RECURSE staged LIST_DIRECTORIES false "${CPACK_TEMPORARY_INSTALL_DIRECTORY}/*")
+set(stripped 0)
+foreach(file ${staged})
+  if(IS_SYMLINK ${file})
+    continue()
+  endif()
+  file(READ ${file} magic LIMIT 4 HEX)
+  if(NOT magic STREQUAL "7f454c46")
+    continue()
+  endif()
+  get_filename_component(name ${file} NAME)
+  set(options --remove-section=.comment --remove-section=.note)
+  # A library keeps the symbols others link against; a program needs none.
+  if(name MATCHES "\\.so(\\.|$)")
+    list(APPEND options --strip-unneeded)
+  endif()
+  execute_process(COMMAND ${CPACK_CARDHALL_STRIP} ${options} ${file} COMMAND_ERROR_IS_FATAL ANY)
+  math(EXPR stripped "${stripped} + 1")
+endforeach()
+if(stripped EQUAL 0)
+  message(FATAL_ERROR "no program to strip in ${CPACK_TEMPORARY_INSTALL_DIRECTORY}")
+endif()
