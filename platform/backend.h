@@ -11,23 +11,22 @@
 
 namespace platform {
 
-// What the player asks of the host rather than of the program: take back or put back keys.
-enum class HostRequest : std::uint8_t { None, Undo, Redo };
-
-// What the host tells the player in a notice of its own (never in the emulated screen).
-enum class HostNotice : std::uint8_t {
-  UndoNotPossible,  // the journal to go back to cannot be written now (a full disk)
-  RedoNotPossible,
-};
+// What the player asks of the host rather than of the program: take back or put back keys, or
+// show the host's keys (the window's own notice, never the program's).
+enum class HostRequest : std::uint8_t { None, Undo, Redo, Help };
 
 // One key press: a character (code 1..255) or an extended key (scan code) with code 0; or a
-// request to the host, which the program never sees; or a gesture of the pointer, which the
-// machine turns into the keys the program gives for it when the program reads it.
+// request to the host, which the program never sees; or a gesture of the pointer, or a host key
+// of the program's comforts, which the machine turns into the keys the program gives for it
+// when the program reads it.
 struct Key {
   std::uint8_t character = 0;
   std::uint8_t scan_code = 0;
   HostRequest request = HostRequest::None;
   std::optional<Gesture> gesture{};
+  std::optional<HostKey> host_key{};
+  // Whether the program's own keys never hold it: a request or a host key.
+  bool for_host() const { return request != HostRequest::None || host_key.has_value(); }
   std::string answer() const;  // one byte, or a zero byte and the scan code
   bool operator==(const Key&) const = default;
 };
@@ -54,8 +53,6 @@ class Backend {
   virtual void keep_picture_for_restart() {}
   // A replay has ended at a recorded clock reading: a virtual clock must not go back behind it.
   virtual void clock_at_least(std::int64_t) {}
-  // A notice for the player from the host; a back end without notices ignores it.
-  virtual void host_notice(HostNotice) {}
 };
 
 }  // namespace platform

@@ -9,6 +9,7 @@
 #include "font/cp437.h"
 #include "gestures.h"
 #include "headless/headless_backend.h"
+#include "headless/key_script.h"
 #include "headless/random_script.h"
 #include "headless/script_file.h"
 #include "platform.h"
@@ -69,6 +70,7 @@ Machine::Machine() : settings_(Settings::from_environment()), program_file_(own_
   catch_ending_signals();
   choose_backend();
   read_random_setting();
+  read_comfort_settings();
   std::atexit(log_exit_at_end);
 }
 
@@ -98,6 +100,14 @@ void Machine::choose_backend() {
     adapter_can_remap_ = false;
   else if (!adapter.empty() && adapter != "ega")
     log("error bad CARDKIT_ADAPTER " + escape_for_log(adapter));
+}
+
+// Logged after the journal has started, so that a start replaying it says nothing again.
+void Machine::read_comfort_settings() {
+  std::vector<BadSetting> bad;
+  comforts_ = comfort_settings(settings_, bad);
+  for (const BadSetting& setting : bad)
+    log("error bad " + std::string(setting.name) + " " + escape_for_log(setting.value));
 }
 
 // Scripted random numbers serve a window too, so that a run in a window can deal the same cards
@@ -190,7 +200,7 @@ void Machine::finish(Ending how, int value) {
 
 void Machine::end_if_signalled() {
   // A gesture's keys are read whole: an end between them would leave half a move to resume.
-  if (!gesture_keys_left_.empty()) return;
+  if (!keys_left_.empty()) return;
   if (const int number = g_ending_signal) finish(Ending::Signal, number);
 }
 
@@ -222,6 +232,10 @@ std::string key_name(const Key& key) {
     // Named first: GCC 12 at -O3 takes "<" put in front of a temporary for an overlapping copy.
     const std::string words = gesture_words(*key.gesture);
     return "<" + words + ">";
+  }
+  if (key.host_key) {
+    const std::string item(host_key_item(*key.host_key));
+    return "<" + item + ">";
   }
   static constexpr const char* kExtended[] = {"home",  "up",    "pgup",  nullptr, "left",
                                               nullptr, "right", nullptr, "end",   "down",

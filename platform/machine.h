@@ -12,6 +12,7 @@
 #include <random>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "backend.h"
 #include "journal/journal.h"
@@ -68,10 +69,18 @@ class Machine {
   // The pointer: the program's translation of gestures into keys, and what it says takes a click.
   GestureKeys gesture_keys = nullptr;
   PointerTakes pointer_takes = nullptr;
-  // What a key read of the program gets: the next key a gesture became, while any is left, else
-  // what the back end has; a gesture from there is turned into its keys now (logged, one undo
-  // step) and comes back as the first of them, or as nothing when it became none.
+  // The program's comforts, which answer the host's keys (hint, back to a winnable position ...).
+  HostComforts host_comforts = nullptr;
+  // What a key read of the program gets: the next key a gesture or a host key became, while any
+  // is left, else what the back end has; a gesture or a host key from there is turned into its
+  // keys now (logged, one undo step) and comes back as the first of them, or as nothing when it
+  // became none.
   std::optional<Key> next_key();
+
+  // The settings of the comforts; whether the program has asked for the deal number (it is then
+  // not handed on to the program that replaces this one).
+  const ComfortSettings& comforts() const { return comforts_; }
+  bool deal_asked_for = false;
 
   // Environment for the program that replaces this one (positions in the scripts, clock).
   void export_state_for_replace();
@@ -90,10 +99,14 @@ class Machine {
   void read_random_setting();
   Settings settings_;
   std::unique_ptr<Backend> backend_;
+  void read_comfort_settings();
   std::optional<Key> translate(const Gesture& gesture);
+  std::optional<Key> answer_host_key(HostKey key);
+  std::optional<Key> hand_out(const std::vector<Key>& keys);
   Journal journal_;
-  std::deque<Key> gesture_keys_left_;  // the keys of the last gesture not yet read
-  Screen shown_;                       // what the back end was last shown
+  ComfortSettings comforts_;
+  std::deque<Key> keys_left_;  // the keys of the last gesture or host key not yet read
+  Screen shown_;               // what the back end was last shown
   bool headless_ = false;
   bool adapter_can_remap_ = true;
   bool changed_ = true;

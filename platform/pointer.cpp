@@ -1,5 +1,6 @@
 // The pointer as the machine takes it: a gesture read in place of a key becomes the keys the
-// program's own translation gives for it, logged and handed out one a read before any later key.
+// program's own translation gives for it, logged and handed out one a read before any later key
+// (as the keys of a host key are, host_comforts.cpp).
 #include "gestures.h"
 #include "machine.h"
 #include "platform.h"
@@ -15,13 +16,14 @@ void set_pointer_takes(PointerTakes takes) {
 }
 
 std::optional<Key> Machine::next_key() {
-  if (!gesture_keys_left_.empty()) {
-    const Key key = gesture_keys_left_.front();
-    gesture_keys_left_.pop_front();
+  if (!keys_left_.empty()) {
+    const Key key = keys_left_.front();
+    keys_left_.pop_front();
     return key;
   }
   std::optional<Key> key = backend_->poll_key();
   if (key && key->gesture) return translate(*key->gesture);
+  if (key && key->host_key) return answer_host_key(*key->host_key);
   return key;
 }
 
@@ -38,8 +40,13 @@ std::optional<Key> Machine::translate(const Gesture& gesture) {
   std::string names;
   for (const Key& key : keys) names += key_name(key);
   log(line + " keys \"" + escape_for_log(names) + "\"");
+  return hand_out(keys);
+}
+
+std::optional<Key> Machine::hand_out(const std::vector<Key>& keys) {
+  if (keys.empty()) return std::nullopt;
   journal_.group_next_keys(static_cast<int>(keys.size()));
-  gesture_keys_left_.assign(keys.begin() + 1, keys.end());
+  keys_left_.assign(keys.begin() + 1, keys.end());
   return keys.front();
 }
 

@@ -201,6 +201,8 @@ void replace_program(std::string_view name) {
   }
   machine.log("exec " + escape_for_log(*path));
   machine.export_state_for_replace();
+  // The deal asked for was this program's; the next one deals as it always does.
+  if (machine.deal_asked_for) unsetenv(kDealVariable);
   journal.discard();
   const std::string file = "./" + *path;
   char* const arguments[] = {const_cast<char*>(path->c_str()), nullptr};

@@ -2,6 +2,8 @@
 // program.
 #include "settings.h"
 
+#include <charconv>
+#include <climits>
 #include <cstdlib>
 
 namespace platform {
@@ -28,7 +30,40 @@ void set(const char* name, const std::string& value) {
   setenv(name, value.c_str(), 1);
 }
 
+// A whole decimal number from `least` to `most`, the whole text; a '+' is no part of it.
+std::optional<long long> whole_number(std::string_view text, long long least, long long most) {
+  long long value = 0;
+  const char* end = text.data() + text.size();
+  const auto [next, error] = std::from_chars(text.data(), end, value);
+  if (text.empty() || error != std::errc{} || next != end || value < least || value > most)
+    return std::nullopt;
+  return value;
+}
+
 }  // namespace
+
+ComfortSettings comfort_settings(const Settings& settings, std::vector<BadSetting>& bad) {
+  ComfortSettings comforts;
+  if (const std::optional<std::string>& budget = settings.solver_budget) {
+    if (const auto value = whole_number(*budget, 1, static_cast<long long>(kLargestSolverBudget)))
+      comforts.solver_budget = static_cast<std::size_t>(*value);
+    else
+      bad.push_back({"CARDKIT_SOLVER_BUDGET", *budget});
+  }
+  if (const std::optional<std::string>& deal = settings.deal) {
+    if (const auto value = whole_number(*deal, INT_MIN, INT_MAX))
+      comforts.deal = static_cast<int>(*value);
+    else
+      bad.push_back({kDealVariable, *deal});
+  }
+  if (const std::optional<std::string>& winnable = settings.winnable) {
+    if (*winnable == "1" || *winnable == "0")
+      comforts.winnable_only = *winnable == "1";
+    else
+      bad.push_back({"CARDKIT_WINNABLE", *winnable});
+  }
+  return comforts;
+}
 
 Settings Settings::from_environment() {
   Settings settings;
@@ -43,6 +78,9 @@ Settings Settings::from_environment() {
   settings.clock_moment = variable("CARDKIT_CLOCK_US");
   settings.state_dir = variable("CARDKIT_STATE").value_or("");
   settings.replay_file = variable("CARDKIT_REPLAY").value_or("");
+  settings.solver_budget = variable("CARDKIT_SOLVER_BUDGET");
+  settings.deal = variable(kDealVariable);
+  settings.winnable = variable("CARDKIT_WINNABLE");
   settings.xdg_state_home = variable("XDG_STATE_HOME").value_or("");
   settings.home = variable("HOME").value_or("");
   settings.journal_goto = take("CARDKIT_JOURNAL_GOTO");

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -18,6 +20,10 @@ struct Settings {
   std::optional<std::string> clock;      // CARDKIT_CLOCK
   std::string state_dir;                 // CARDKIT_STATE: where journals are kept
   std::string replay_file;               // CARDKIT_REPLAY: a journal to run (headless)
+  // The host's comforts, as written (comfort_settings reads them).
+  std::optional<std::string> solver_budget;  // CARDKIT_SOLVER_BUDGET
+  std::optional<std::string> deal;           // CARDKIT_DEAL
+  std::optional<std::string> winnable;       // CARDKIT_WINNABLE
   // Where a window keeps journals without CARDKIT_STATE.
   std::string xdg_state_home;  // XDG_STATE_HOME
   std::string home;            // HOME
@@ -33,6 +39,27 @@ struct Settings {
 
   static Settings from_environment();
 };
+
+// The settings of the host's comforts as the programs are given them.
+struct ComfortSettings {
+  std::size_t solver_budget = 0;  // 0: the solver's default
+  std::optional<int> deal;        // the deal (shuffle seed) asked for
+  bool winnable_only = false;
+};
+// The most positions a solver budget may name.
+inline constexpr std::uint64_t kLargestSolverBudget = 1'000'000'000'000;
+struct BadSetting {
+  std::string_view name;
+  std::string value;
+  bool operator==(const BadSetting&) const = default;
+};
+// Reads them: a budget is a whole number from 1 to kLargestSolverBudget, a deal a whole number
+// that fits a seed (a minus sign allowed), winnable "1" or "0". A bad one counts as unset and is
+// added to `bad`, for the log.
+ComfortSettings comfort_settings(const Settings& settings, std::vector<BadSetting>& bad);
+
+// The deal asked for is the first program's that deals: it is not handed on to the next program.
+inline constexpr const char* kDealVariable = "CARDKIT_DEAL";
 
 // For the program that replaces this one: where the scripts go on, and the virtual clock.
 void hand_on_keys_position(std::size_t position);

@@ -47,8 +47,9 @@ echo "lintian -I --pedantic: no tags"
 
 # The hardening of every program and of the library. Two checks cannot pass here: Debian 12's C
 # start files carry no control flow protection note, so no program linked there shows one; and
-# the programs' only fortifiable calls are the C++ library's inline copies of unknown length,
-# which have no checked form (the library, where the code lives, is checked for it).
+# a program whose only fortifiable calls are the C++ library's inline copies of unknown length
+# (the launcher's, for one) has no checked call to show (the library, which holds most of the
+# code, is checked for them).
 dpkg-deb -x "$deb" "$work/unpacked"
 hardened=0
 while IFS= read -r -d '' file; do

@@ -183,6 +183,25 @@ case $case_name in
     done
     [ ! -e "$player_dir" ] || fail "options made the game directory"
     ;;
+  comfort_options)
+    # --deal and --winnable go with a game, in any order; a bad deal number, or a deal without a
+    # game, starts nothing.
+    for args in "golf --deal 1234" "--deal -5 golf --winnable" "--winnable" "frog --winnable"; do
+      # shellcheck disable=SC2086 # split on purpose
+      run "$root" "nqqx" $args
+      expect_status 0
+      expect_no_errors
+      has_event "start CARDHALL.EXE" || fail "cardhall $args started nothing"
+    done
+    for args in "golf --deal" "golf --deal x" "golf --deal 2147483648" "golf --deal 1.5" \
+      "--deal 7" "golf --deal 1 frog"; do
+      # shellcheck disable=SC2086 # split on purpose
+      run "$root" "" $args
+      expect_status 2
+      expect_one_error_about "cardhall:"
+      [ -z "$events" ] || fail "cardhall $args started a program"
+    done
+    ;;
   xdg_and_second_player)
     # XDG_DATA_HOME, when absolute, decides the place; a relative one is ignored; every player
     # has a directory of their own.

@@ -50,6 +50,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       case platform::ScriptItem::Kind::Wait:
         fuzz::require(item->seconds >= 0 && item->seconds <= 366.0 * 86400);
         break;
+      case platform::ScriptItem::Kind::Undo:
+      case platform::ScriptItem::Kind::Redo:
+        break;  // nothing but their kind, and the offset checked above
       case platform::ScriptItem::Kind::Snap:
       case platform::ScriptItem::Kind::Bad:
         fuzz::require(one_line(platform::escape_for_log(item->name)));

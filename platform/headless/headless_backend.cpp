@@ -88,6 +88,7 @@ std::optional<Key> HeadlessBackend::poll_key() {
     switch (item->kind) {
       case ScriptItem::Kind::Key:
       case ScriptItem::Kind::Gesture:
+      case ScriptItem::Kind::Host:
         return item->key;
       case ScriptItem::Kind::Snap:
         machine_.snapshot(item->name);

@@ -29,7 +29,27 @@ constexpr std::array<NamedKey, 24> kNamedKeys = {{
     {"enter", 13, 0}, {"esc", 27, 0},  {"tab", 9, 0},   {"backspace", 8, 0},
 }};
 
+// The host keys that the program's comforts answer, as the script names them.
+struct NamedHostKey {
+  std::string_view name;
+  HostKey key;
+};
+
+constexpr std::array<NamedHostKey, 5> kHostKeys = {{
+    {"hint", HostKey::Hint},
+    {"back", HostKey::BackToWinnable},
+    {"verdict", HostKey::Verdict},
+    {"stats", HostKey::Statistics},
+    {"toggle", HostKey::ToggleVerdict},
+}};
+
 }  // namespace
+
+std::string_view host_key_item(HostKey key) {
+  for (const NamedHostKey& host : kHostKeys)
+    if (host.key == key) return host.name;
+  return {};
+}
 
 bool key_from_name(std::string_view name, Key& key) {
   for (const NamedKey& named : kNamedKeys) {
@@ -68,6 +88,12 @@ std::optional<ScriptItem> KeyScript::named(std::string_view inside) const {
     item.name.assign(1, '<');
     item.name += inside;
     item.name += '>';
+    return item;
+  }
+  for (const NamedHostKey& host : kHostKeys) {
+    if (host.name != inside) continue;
+    item.kind = ScriptItem::Kind::Host;
+    item.key.host_key = host.key;
     return item;
   }
   if (std::optional<Gesture> gesture = parse_gesture_words(inside)) {

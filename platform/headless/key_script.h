@@ -1,4 +1,5 @@
-// The headless machine's key script: keys typed ahead, snapshot requests and clock waits.
+// The headless machine's key script: keys typed ahead, snapshot requests, clock waits and the
+// host's keys.
 #pragma once
 
 #include <cstddef>
@@ -10,9 +11,9 @@
 namespace platform {
 
 struct ScriptItem {
-  enum class Kind { Key, Gesture, Snap, Wait, Undo, Redo, Bad };
+  enum class Kind { Key, Gesture, Host, Snap, Wait, Undo, Redo, Bad };
   Kind kind = Kind::Key;
-  Key key;               // Gesture: the key that carries it
+  Key key;               // Gesture, Host: the key that carries it
   std::string name;      // Snap: the snapshot's name; Bad: the text that was not understood
   double seconds = 0.0;  // Wait
 };
@@ -40,5 +41,7 @@ class KeyScript {
 // The scan code of a named extended key ("up", "f1", ...), or 0; characters such as "enter"
 // come back through `character`.
 bool key_from_name(std::string_view name, Key& key);
+// The name of a host key's item, without its angle brackets ("hint" for <hint>).
+std::string_view host_key_item(HostKey key);
 
 }  // namespace platform

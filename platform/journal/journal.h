@@ -169,6 +169,9 @@ class Journal {
   std::vector<std::size_t> redo_stack_;  // key counts that redo goes back to, last on top
 };
 
+// The host's notice of an undo's or redo's steps: "Undo: 3 keys back", "Redo: 1 key forward".
+std::string travel_notice(const Journal::Travel& travel);
+
 // The hash of what the screen shows, as a key's entry records it.
 std::uint32_t screen_hash(const Screen& screen);
 

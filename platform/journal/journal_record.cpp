@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "../clock.h"
+#include "../host_notice.h"
 #include "../machine.h"
 #include "journal.h"
 
@@ -196,13 +197,20 @@ void Journal::go_back(std::size_t steps, const Screen& screen) {
 void Journal::refuse(HostRequest request) {
   const bool undo = request == HostRequest::Undo;
   machine_->log(undo ? "undo not possible now" : "redo not possible now");
-  machine_->backend().host_notice(undo ? HostNotice::UndoNotPossible : HostNotice::RedoNotPossible);
+  show_passing_notice(undo ? "Undo is not possible now" : "Redo is not possible now");
 }
 
+// Each returns only when it did not start the program again.
 void Journal::request(HostRequest request, const Screen& screen) {
   if (mode_ != Mode::Record) return;
-  if (request == HostRequest::Undo) go_back(1, screen);
-  if (request == HostRequest::Redo) redo();
+  if (request == HostRequest::Undo && keys_back(1, screen) == 0)
+    show_passing_notice("Nothing to undo");
+  else if (request == HostRequest::Undo)
+    go_back(1, screen);
+  if (request == HostRequest::Redo && redo_stack_.empty())
+    show_passing_notice("Nothing to redo");
+  else if (request == HostRequest::Redo)
+    redo();
 }
 
 }  // namespace platform

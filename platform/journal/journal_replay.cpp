@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "../clock.h"
+#include "../host_notice.h"
 #include "../machine.h"
 #include "journal.h"
 
@@ -73,6 +74,12 @@ const char* kind_name(Kind kind) {
 }
 
 }  // namespace
+
+std::string travel_notice(const Journal::Travel& travel) {
+  const bool undo = travel.request == HostRequest::Undo;
+  return std::string(undo ? "Undo: " : "Redo: ") + std::to_string(travel.keys) +
+         (travel.keys == 1 ? " key " : " keys ") + (undo ? "back" : "forward");
+}
 
 bool Journal::at_target() const {
   return at_ >= target_ && repeats_left_ < 0;
@@ -195,6 +202,7 @@ void Journal::finish_replay() {
   if (purpose_ == Purpose::Undo || purpose_ == Purpose::Redo) {
     travel_.request = purpose_ == Purpose::Undo ? HostRequest::Undo : HostRequest::Redo;
     travel_.keys = travelled_ > keys ? travelled_ - keys : keys - travelled_;
+    show_passing_notice(travel_notice(travel_));
   }
   entries_.clear();
   entries_.shrink_to_fit();

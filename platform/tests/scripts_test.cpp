@@ -50,6 +50,9 @@ std::vector<std::string> describe(const std::string& script) {
       case ScriptItem::Kind::Gesture:
         out.push_back("gesture " + platform::key_name(item->key));
         break;
+      case ScriptItem::Kind::Host:
+        out.push_back("host key " + platform::key_name(item->key));
+        break;
       case ScriptItem::Kind::Snap:
         out.push_back("snap " + item->name);
         break;
@@ -119,6 +122,12 @@ TEST(KeyScript, ReadsCharactersNamedKeysSnapshotsAndWaits) {
            {"<click 1.5 2><click 99999999999 1><clickx 1 2><CLICK 1 2>",
             {"bad <click 1.5 2>", "bad <click 99999999999 1>", "bad <clickx 1 2>",
              "bad <CLICK 1 2>"}},
+           // The host's keys that the program's comforts answer; the names are exact.
+           {"<hint><back><verdict><stats><toggle>",
+            {"host key <hint>", "host key <back>", "host key <verdict>", "host key <stats>",
+             "host key <toggle>"}},
+           {"<hints><HINT><back ><help><backspace>",
+            {"bad <hints>", "bad <HINT>", "bad <back >", "bad <help>", "key <backspace>"}},
        }) {
     EXPECT_EQ(describe(c.script), c.items) << c.script;
   }

@@ -96,11 +96,27 @@ std::optional<Key> key_for_keydown(SDL_Keycode key, std::uint16_t modifiers) {
   return std::nullopt;
 }
 
-HostRequest host_request_for(SDL_Keycode key, std::uint16_t modifiers) {
-  if (!(modifiers & KMOD_CTRL) || (modifiers & KMOD_ALT)) return HostRequest::None;
-  if (key == SDLK_z) return (modifiers & KMOD_SHIFT) ? HostRequest::Redo : HostRequest::Undo;
-  if (key == SDLK_y) return HostRequest::Redo;
-  return HostRequest::None;
+std::optional<Key> host_key_for(SDL_Keycode key, std::uint16_t modifiers) {
+  const auto request = [](HostRequest asked) { return Key{.request = asked}; };
+  const auto comfort = [](HostKey asked) { return Key{.host_key = asked}; };
+  if (key == SDLK_F1) return request(HostRequest::Help);
+  if (!(modifiers & KMOD_CTRL) || (modifiers & KMOD_ALT)) return std::nullopt;
+  switch (key) {
+    case SDLK_z:
+      return request((modifiers & KMOD_SHIFT) ? HostRequest::Redo : HostRequest::Undo);
+    case SDLK_y:
+      return request(HostRequest::Redo);
+    case SDLK_h:
+      return comfort(HostKey::Hint);
+    case SDLK_b:
+      return comfort(HostKey::BackToWinnable);
+    case SDLK_v:
+      return comfort(HostKey::ToggleVerdict);
+    case SDLK_t:
+      return comfort(HostKey::Statistics);
+    default:
+      return std::nullopt;
+  }
 }
 
 bool is_fullscreen_toggle(SDL_Keycode key, std::uint16_t modifiers) {

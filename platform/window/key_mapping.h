@@ -20,9 +20,11 @@ std::optional<Key> key_for_keydown(SDL_Keycode key, std::uint16_t modifiers);
 // F11 and Alt+Enter switch between window and full screen; the program never sees them.
 bool is_fullscreen_toggle(SDL_Keycode key, std::uint16_t modifiers);
 
-// Ctrl+Z takes back, Ctrl+Y and Ctrl+Shift+Z put back: requests to the host, which the program
-// never sees. None for any other key.
-HostRequest host_request_for(SDL_Keycode key, std::uint16_t modifiers);
+// The host's keys, which the program never sees: Ctrl+Z takes back, Ctrl+Y and Ctrl+Shift+Z put
+// back, F1 shows the host's keys; Ctrl+H asks for a hint, Ctrl+B goes back to the last position
+// the deal could be won from, Ctrl+V turns the verdict off and on, Ctrl+T shows the statistics.
+// nullopt for any other key (Ctrl with Alt is the desktop's).
+std::optional<Key> host_key_for(SDL_Keycode key, std::uint16_t modifiers);
 
 // Typed text (UTF-8) as PC characters; characters the PC character set lacks are dropped.
 std::vector<Key> keys_for_text(std::string_view utf8);

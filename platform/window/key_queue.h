@@ -1,6 +1,6 @@
 // The window's keyboard queue: the keys typed ahead, fifteen at most as in the PC's keyboard
-// buffer, with the pointer's gestures (each takes a key's place) and snapshot requests in
-// typing order among them. Like the PC's buffer it outlives
+// buffer, with the pointer's gestures (each takes a key's place), the host's keys and snapshot
+// requests in typing order among them. Like the PC's buffer it outlives
 // the program that filled it: a program replacing itself hands the queue to the next one.
 #pragma once
 
@@ -26,16 +26,16 @@ class KeyQueue {
     bool operator==(const Entry&) const = default;
   };
 
-  // False, and the key is not queued, when fifteen keys wait already. Requests to the host
-  // (undo, redo) take no place of a key and are never refused.
+  // False, and the key is not queued, when fifteen keys wait already. Keys of the host (undo,
+  // redo, help, the comforts' keys) take no place of a key and are never refused.
   bool push_key(const Key& key);
   // Snapshot requests take no place of a key.
   void push_snapshot();
   std::optional<Entry> pop();
   bool empty() const { return entries_.empty(); }
 
-  // What is queued, for the environment of the next program: "6200,0048,snap,undo" (character
-  // and scan code in hex, a snapshot request, or a request to the host). Gestures are left
+  // What is queued, for the environment of the next program: "6200,0048,snap,undo,hint"
+  // (character and scan code in hex, a snapshot request, or a key of the host). Gestures are left
   // out: each was aimed at the picture it was made on, and the next program shows another.
   std::string carried() const;
   // The queue handed over in `text`; entries that do not read are left out.

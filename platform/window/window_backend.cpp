@@ -20,8 +20,10 @@
 #include <filesystem>
 
 #include "../clock.h"
+#include "../host_notice.h"
 #include "../machine.h"
 #include "../render.h"
+#include "host_help.h"
 #include "key_mapping.h"
 #include "key_queue.h"
 #include "local_clock.h"
@@ -166,6 +168,10 @@ class WindowBackend final : public Backend {
     while (std::optional<KeyQueue::Entry> entry = keys_.pop()) {
       if (entry->snapshot) {
         take_requested_snapshot();
+        continue;
+      }
+      if (entry->key.request == HostRequest::Help) {
+        show_passing_notice(kHostHelp, kHostHelpSeconds);
         continue;
       }
       last_poll_found_none_ = false;
@@ -368,11 +374,8 @@ class WindowBackend final : public Backend {
           if (!event.key.repeat) toggle_fullscreen();
         } else if (key.sym == SDLK_F12) {
           if (!event.key.repeat && !Machine::get().out_dir().empty()) keys_.push_snapshot();
-        } else if (const HostRequest request = host_request_for(key.sym, key.mod);
-                   request != HostRequest::None) {
-          Key host_key;
-          host_key.request = request;
-          queue_key(host_key);
+        } else if (const std::optional<Key> host_key = host_key_for(key.sym, key.mod)) {
+          if (!event.key.repeat || host_key->request != HostRequest::Help) queue_key(*host_key);
         } else if (std::optional<Key> pc_key = key_for_keydown(key.sym, key.mod)) {
           held_key_ = pc_key;
         }

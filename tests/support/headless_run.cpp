@@ -197,8 +197,10 @@ Run GameDirectory::run(std::string_view program, const RunOptions& options) cons
     for (const char* name :
          {"CARDKIT_KEYS_POS", "CARDKIT_CLOCK_US", "CARDKIT_RANDOM_POS", "CARDKIT_RANDOM",
           "CARDKIT_CLOCK", "CARDKIT_ADAPTER", "CARDKIT_WINDOW_GEOMETRY", "CARDKIT_STATE",
-          "CARDKIT_REPLAY", "CARDKIT_JOURNAL_GOTO", "CARDKIT_JOURNAL_REDO", "CARDKIT_JOURNAL_LOCK"})
+          "CARDKIT_REPLAY", "CARDKIT_JOURNAL_GOTO", "CARDKIT_JOURNAL_REDO", "CARDKIT_JOURNAL_LOCK",
+          "CARDKIT_SOLVER_BUDGET", "CARDKIT_DEAL", "CARDKIT_WINNABLE"})
       unsetenv(name);
+    for (const auto& [name, value] : options.settings) setenv(name.c_str(), value.c_str(), 1);
     setenv("CARDKIT_DISPLAY", "headless", 1);
     setenv("CARDKIT_KEYS",
            options.keys_path.empty() ? (run_dir / "keys.txt").c_str() : options.keys_path.c_str(),

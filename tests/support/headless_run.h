@@ -20,6 +20,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace e2e {
@@ -42,6 +43,8 @@ struct RunOptions {
   int cpu_seconds = 0;
   // Ends the run with SIGKILL this long after it started, if it is still going (0: never).
   std::chrono::microseconds kill_after{0};
+  // Further settings, by name and value (the comforts' CARDKIT_DEAL ...).
+  std::vector<std::pair<std::string, std::string>> settings{};
 };
 
 // A snapshot read back: the text dump and the PNG's pixels.

@@ -81,6 +81,42 @@ TEST(KeyMapping, OnlyF11AndAltEnterSwitchToFullScreen) {
   EXPECT_FALSE(is_fullscreen_toggle(SDLK_F10, KMOD_LALT));
 }
 
+// The host's keys, and the keys around them that stay the program's (or nobody's).
+TEST(KeyMapping, HostKeysAreTheHostsAndOrdinaryKeysStayThePrograms) {
+  const struct {
+    const char* name;
+    SDL_Keycode key;
+    std::uint16_t modifiers;
+    std::optional<Key> host;
+  } cases[] = {
+      {"Ctrl+Z", SDLK_z, KMOD_LCTRL, Key{.request = HostRequest::Undo}},
+      {"Ctrl+Shift+Z", SDLK_z, KMOD_RCTRL | KMOD_LSHIFT, Key{.request = HostRequest::Redo}},
+      {"Ctrl+Y", SDLK_y, KMOD_LCTRL, Key{.request = HostRequest::Redo}},
+      {"F1", SDLK_F1, KMOD_NONE, Key{.request = HostRequest::Help}},
+      {"Shift+F1", SDLK_F1, KMOD_LSHIFT, Key{.request = HostRequest::Help}},
+      {"Ctrl+H", SDLK_h, KMOD_LCTRL, Key{.host_key = HostKey::Hint}},
+      {"Ctrl+Shift+H", SDLK_h, KMOD_LCTRL | KMOD_RSHIFT, Key{.host_key = HostKey::Hint}},
+      {"Ctrl+B", SDLK_b, KMOD_RCTRL, Key{.host_key = HostKey::BackToWinnable}},
+      {"Ctrl+V", SDLK_v, KMOD_LCTRL, Key{.host_key = HostKey::ToggleVerdict}},
+      {"Ctrl+T", SDLK_t, KMOD_LCTRL | KMOD_NUM, Key{.host_key = HostKey::Statistics}},
+      {"H alone types h", SDLK_h, KMOD_NONE, std::nullopt},
+      {"Shift+B types B", SDLK_b, KMOD_LSHIFT, std::nullopt},
+      {"Ctrl+Alt+H is the desktop's", SDLK_h, KMOD_LCTRL | KMOD_LALT, std::nullopt},
+      {"Alt+Z is the desktop's", SDLK_z, KMOD_LALT, std::nullopt},
+      {"Ctrl+A is nobody's", SDLK_a, KMOD_LCTRL, std::nullopt},
+      {"Backspace stays the program's", SDLK_BACKSPACE, KMOD_LCTRL, std::nullopt},
+      {"Ctrl+Enter stays the program's", SDLK_RETURN, KMOD_LCTRL, std::nullopt},
+      {"F2 stays the program's", SDLK_F2, KMOD_NONE, std::nullopt},
+      {"F10 stays the program's", SDLK_F10, KMOD_LCTRL, std::nullopt},
+  };
+  for (const auto& c : cases) EXPECT_EQ(host_key_for(c.key, c.modifiers), c.host) << c.name;
+  // What the program gets for the keys that are not the host's is what it always got.
+  EXPECT_EQ(key_for_keydown(SDLK_BACKSPACE, KMOD_LCTRL), chr(8));
+  EXPECT_EQ(key_for_keydown(SDLK_RETURN, KMOD_LCTRL), chr(13));
+  EXPECT_EQ(key_for_keydown(SDLK_F2, KMOD_NONE), ext(60));
+  EXPECT_EQ(key_for_keydown(SDLK_h, KMOD_LCTRL), std::nullopt);
+}
+
 std::vector<int> codes(const std::vector<Key>& keys) {
   std::vector<int> result;
   for (const Key& key : keys) {

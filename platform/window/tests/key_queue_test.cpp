@@ -24,6 +24,7 @@ TEST(KeyQueue, HoldsFifteenKeysAndRefusesTheSixteenthUntilOneIsTaken) {
   EXPECT_FALSE(queue.push_key(character('z')));
   queue.push_snapshot();  // a snapshot request is no key and still goes in
   EXPECT_TRUE(queue.push_key(Key{.request = HostRequest::Undo}));  // nor is a request to the host
+  EXPECT_TRUE(queue.push_key(Key{.host_key = HostKey::Hint}));     // nor a key of its comforts
   const Key click{.gesture =
                       Gesture{.kind = Gesture::Kind::Click, .x = 1, .y = 1, .to_x = 1, .to_y = 1}};
   EXPECT_FALSE(queue.push_key(click));  // a gesture takes a key's place
@@ -32,11 +33,12 @@ TEST(KeyQueue, HoldsFifteenKeysAndRefusesTheSixteenthUntilOneIsTaken) {
   EXPECT_FALSE(queue.push_key(character('!')));
 
   const std::vector<KeyQueue::Entry> rest = drain(queue);
-  ASSERT_EQ(rest.size(), 17u);
+  ASSERT_EQ(rest.size(), 18u);
   EXPECT_EQ(rest[13].key.character, 'o');
   EXPECT_TRUE(rest[14].snapshot);
   EXPECT_EQ(rest[15].key.request, HostRequest::Undo);
-  EXPECT_EQ(rest[16].key.character, 'z');
+  EXPECT_EQ(rest[16].key.host_key, HostKey::Hint);
+  EXPECT_EQ(rest[17].key.character, 'z');
 }
 
 TEST(KeyQueue, HandsItsKeysAndSnapshotRequestsOverInOrder) {
@@ -48,8 +50,12 @@ TEST(KeyQueue, HandsItsKeysAndSnapshotRequestsOverInOrder) {
   queue.push_key(Key{.character = 0, .scan_code = 15});  // Shift+Tab
   queue.push_key(Key{.request = HostRequest::Undo});
   queue.push_key(Key{.request = HostRequest::Redo});
+  queue.push_key(Key{.request = HostRequest::Help});
+  for (const HostKey host_key : {HostKey::Hint, HostKey::BackToWinnable, HostKey::ToggleVerdict,
+                                 HostKey::Statistics, HostKey::Verdict})
+    queue.push_key(Key{.host_key = host_key});
   const std::string text = queue.carried();
-  EXPECT_EQ(text, "6200,snap,0048,e900,000f,undo,redo");
+  EXPECT_EQ(text, "6200,snap,0048,e900,000f,undo,redo,help,hint,back,toggle,stats,verdict");
   KeyQueue next = KeyQueue::from_carried(text);
   EXPECT_EQ(drain(next), drain(queue));
   EXPECT_EQ(KeyQueue().carried(), "");
