@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Checks the formatting, builds CARDHALL with warnings as errors and runs the whole test suite:
 # the normal build, the sanitizer build (AddressSanitizer + UndefinedBehaviorSanitizer), the
-# Release build (-O3, whose optimiser warns of more), a short run of each fuzz harness, the
-# window smoke test, undo, redo and resume, and the whole chain of programs in a window under
-# Xvfb, and the Debian package made from the Release build (lintian, hardening-check; installed
-# and started when run as root).
+# Release build (-O3, whose optimiser warns of more), the threads' tests under ThreadSanitizer, a
+# short run of each fuzz harness, the window smoke test, undo, redo and resume, and the whole
+# chain of programs in a window under Xvfb, and the Debian package made from the Release build
+# (lintian, hardening-check; installed and started when run as root).
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/packages.sh
@@ -38,6 +38,11 @@ ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   run_suite build-sanitize -DCMAKE_BUILD_TYPE=Debug -DCARDHALL_SANITIZE=ON -DCARDHALL_WERROR=ON
 echo "== Release build, the one the package is made from =="
 run_suite build-release -DCMAKE_BUILD_TYPE=Release -DCARDHALL_WERROR=ON
+echo "== the solver and the verdict worker under ThreadSanitizer =="
+cmake -S . -B build-tsan -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCARDHALL_TSAN=ON -DCARDHALL_WERROR=ON >/dev/null
+cmake --build build-tsan -j"$jobs" --target cardhall_thread_tests
+TSAN_OPTIONS=halt_on_error=1 ctest --test-dir build-tsan -R '^threads\.' --output-on-failure -j"$jobs"
 echo "== fuzz harnesses, a few seconds each =="
 scripts/fuzz.sh 5 build-fuzz
 echo "== window smoke test under Xvfb =="

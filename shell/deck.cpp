@@ -1,4 +1,4 @@
-// Building the ordered deck of one or two packs.
+// Building the ordered deck of one or two packs, and the deck a seed shuffles it into.
 #include "deck.h"
 
 namespace shell {
@@ -14,6 +14,15 @@ Deck ordered_deck(Integer packs) {
       ++k;
     }
   }
+  return deck;
+}
+
+Deck seeded_deck(int seed, Integer packs) {
+  Deck deck = ordered_deck(packs);
+  Deck saved;
+  const std::vector<double> numbers = platform::seeded_units(seed, deck.size() - 1);
+  std::size_t next = 0;
+  shuffle_deck(deck, saved, [&] { return numbers[next++]; });
   return deck;
 }
 

@@ -37,4 +37,8 @@ void shuffle_deck(Deck& deck, Deck& saved_deck, NextRandom&& next_random) {
   }
 }
 
+// The deck a program deals after its generator is seeded with `seed` (the deal's number), worked
+// out with the platform's generator without the machine: for tools, and for choosing a deal.
+Deck seeded_deck(int seed, Integer packs);
+
 }  // namespace shell

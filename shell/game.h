@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "cardkit.h"
+#include "deck.h"
 #include "plays.h"
+#include "solver/hint.h"
 #include "solver/verdict.h"
 #include "stats/statistics.h"
 
@@ -98,12 +100,13 @@ class Game {
   // The rules' state_key of the table as it stands: the same before and after a key that moved
   // no card.
   virtual std::string table_key() const { return {}; }
-  // For the statistics: the score as the game counts it, and the solver on a copy of the table
-  // as it stands, to run in a thread of its own (empty: the game has none).
+  // For the statistics and the host's comforts: the score as the game counts it, the solver on
+  // a copy of the table as it stands or of the table `deck` would deal, to run in a thread of its
+  // own (empty: the game has none), and the hint for the table given the solver's answer on it.
   virtual int deal_score() const { return 0; }
-  virtual std::function<solver::Answer(const solver::Limits&)> solver_for_table() const {
-    return {};
-  }
+  virtual solver::TableSolver solver_for_table() const { return {}; }
+  virtual solver::TableSolver solver_for_deck(const Deck&) const { return {}; }
+  virtual solver::Hint hint(const solver::Answer&) const { return {}; }
 };
 
 // The whole program: start-up, instructions, then deal after deal. Never returns normally.

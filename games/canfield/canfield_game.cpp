@@ -8,7 +8,8 @@
 #include "canfield_messages.h"
 #include "canfield_plays.h"
 #include "canfield_tuning.h"
-#include "solver.h"
+#include "solver/hint_choice.h"
+#include "solver/table_solver.h"
 
 namespace canfield {
 namespace {
@@ -257,11 +258,16 @@ shell::MessageLines CanfieldGame::message(Integer code) const {
   return message_lines(code, table_, rank_names_);
 }
 
-std::function<shell::solver::Answer(const shell::solver::Limits&)> CanfieldGame::solver_for_table()
-    const {
-  return [table = table_](const shell::solver::Limits& limits) {
-    return shell::solver::solve<CanfieldRules>(table, limits);
-  };
+shell::solver::TableSolver CanfieldGame::solver_for_table() const {
+  return shell::solver::table_solver<CanfieldRules>(table_);
+}
+
+shell::solver::TableSolver CanfieldGame::solver_for_deck(const shell::Deck& deck) const {
+  return shell::solver::deck_solver<CanfieldRules>(deck);
+}
+
+shell::solver::Hint CanfieldGame::hint(const shell::solver::Answer& answer) const {
+  return shell::solver::choose_hint<CanfieldRules>(table_, answer);
 }
 
 }  // namespace canfield

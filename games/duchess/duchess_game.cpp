@@ -8,7 +8,8 @@
 #include "duchess_messages.h"
 #include "duchess_tuning.h"
 #include "legend.h"
-#include "solver.h"
+#include "solver/hint_choice.h"
+#include "solver/table_solver.h"
 
 namespace duchess {
 namespace {
@@ -292,11 +293,16 @@ shell::MessageLines DuchessGame::message(Integer code) const {
   return message_lines(code);
 }
 
-std::function<shell::solver::Answer(const shell::solver::Limits&)> DuchessGame::solver_for_table()
-    const {
-  return [table = table_](const shell::solver::Limits& limits) {
-    return shell::solver::solve<DuchessRules>(table, limits);
-  };
+shell::solver::TableSolver DuchessGame::solver_for_table() const {
+  return shell::solver::table_solver<DuchessRules>(table_);
+}
+
+shell::solver::TableSolver DuchessGame::solver_for_deck(const shell::Deck& deck) const {
+  return shell::solver::deck_solver<DuchessRules>(deck);
+}
+
+shell::solver::Hint DuchessGame::hint(const shell::solver::Answer& answer) const {
+  return shell::solver::choose_hint<DuchessRules>(table_, answer);
 }
 
 }  // namespace duchess

@@ -28,8 +28,9 @@ class DuchessGame : public shell::Game {
   }
   std::string table_key() const override;
   int deal_score() const override { return duchess::score(table_); }
-  std::function<shell::solver::Answer(const shell::solver::Limits&)> solver_for_table()
-      const override;
+  shell::solver::TableSolver solver_for_table() const override;
+  shell::solver::TableSolver solver_for_deck(const shell::Deck& deck) const override;
+  shell::solver::Hint hint(const shell::solver::Answer& answer) const override;
   // The places as the layout draws them for `table`.
   std::vector<shell::PlaceRect> places_of(const DuchessTable& table) const;
 

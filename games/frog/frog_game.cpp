@@ -6,7 +6,8 @@
 #include "frog_messages.h"
 #include "frog_tuning.h"
 #include "legend.h"
-#include "solver.h"
+#include "solver/hint_choice.h"
+#include "solver/table_solver.h"
 
 namespace frog {
 namespace {
@@ -208,11 +209,16 @@ shell::MessageLines FrogGame::message(Integer code) const {
   return message_lines(code);
 }
 
-std::function<shell::solver::Answer(const shell::solver::Limits&)> FrogGame::solver_for_table()
-    const {
-  return [table = table_](const shell::solver::Limits& limits) {
-    return shell::solver::solve<FrogRules>(table, limits);
-  };
+shell::solver::TableSolver FrogGame::solver_for_table() const {
+  return shell::solver::table_solver<FrogRules>(table_);
+}
+
+shell::solver::TableSolver FrogGame::solver_for_deck(const shell::Deck& deck) const {
+  return shell::solver::deck_solver<FrogRules>(deck);
+}
+
+shell::solver::Hint FrogGame::hint(const shell::solver::Answer& answer) const {
+  return shell::solver::choose_hint<FrogRules>(table_, answer);
 }
 
 }  // namespace frog

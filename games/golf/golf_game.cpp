@@ -5,7 +5,8 @@
 #include "golf_messages.h"
 #include "golf_plays.h"
 #include "golf_tuning.h"
-#include "solver.h"
+#include "solver/hint_choice.h"
+#include "solver/table_solver.h"
 
 namespace golf {
 namespace {
@@ -127,11 +128,16 @@ shell::MessageLines GolfGame::message(Integer code) const {
   return message_lines(code, table_, rank_names_);
 }
 
-std::function<shell::solver::Answer(const shell::solver::Limits&)> GolfGame::solver_for_table()
-    const {
-  return [table = table_](const shell::solver::Limits& limits) {
-    return shell::solver::solve<GolfRules>(table, limits);
-  };
+shell::solver::TableSolver GolfGame::solver_for_table() const {
+  return shell::solver::table_solver<GolfRules>(table_);
+}
+
+shell::solver::TableSolver GolfGame::solver_for_deck(const shell::Deck& deck) const {
+  return shell::solver::deck_solver<GolfRules>(deck);
+}
+
+shell::solver::Hint GolfGame::hint(const shell::solver::Answer& answer) const {
+  return shell::solver::choose_hint<GolfRules>(table_, answer);
 }
 
 }  // namespace golf

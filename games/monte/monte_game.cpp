@@ -5,7 +5,8 @@
 #include "monte_layout.h"
 #include "monte_messages.h"
 #include "monte_plays.h"
-#include "solver.h"
+#include "solver/hint_choice.h"
+#include "solver/table_solver.h"
 
 namespace monte {
 namespace {
@@ -200,11 +201,16 @@ shell::MessageLines MonteGame::message(Integer code) const {
   return message_lines(code);
 }
 
-std::function<shell::solver::Answer(const shell::solver::Limits&)> MonteGame::solver_for_table()
-    const {
-  return [table = table_](const shell::solver::Limits& limits) {
-    return shell::solver::solve<MonteRules>(table, limits);
-  };
+shell::solver::TableSolver MonteGame::solver_for_table() const {
+  return shell::solver::table_solver<MonteRules>(table_);
+}
+
+shell::solver::TableSolver MonteGame::solver_for_deck(const shell::Deck& deck) const {
+  return shell::solver::deck_solver<MonteRules>(deck);
+}
+
+shell::solver::Hint MonteGame::hint(const shell::solver::Answer& answer) const {
+  return shell::solver::choose_hint<MonteRules>(table_, answer);
 }
 
 }  // namespace monte

@@ -26,8 +26,9 @@ class MonteGame : public shell::Game {
   shell::Keys keys_for(shell::Place from, shell::Place to) const override;
   std::string table_key() const override;
   int deal_score() const override { return monte::score(table_); }
-  std::function<shell::solver::Answer(const shell::solver::Limits&)> solver_for_table()
-      const override;
+  shell::solver::TableSolver solver_for_table() const override;
+  shell::solver::TableSolver solver_for_deck(const shell::Deck& deck) const override;
+  shell::solver::Hint hint(const shell::solver::Answer& answer) const override;
 
  private:
   void draw_layout(const shell::Shell& shell) const;

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -46,6 +47,16 @@ struct Answer {
   std::size_t table_bytes = 0;  // the transposition table's size at the end
   bool cancelled = false;
 };
+
+// The solver on a copy of a table, runnable in a thread of its own.
+using TableSolver = std::function<Answer(const Limits&)>;
+
+// The limits of a budget of `positions` (0: the default).
+inline Limits limits_for(std::uint64_t positions) {
+  Limits limits;
+  if (positions > 0) limits.positions = positions;
+  return limits;
+}
 
 // A position budget as written in CARDKIT_SOLVER_BUDGET or --budget: decimal digits only, from
 // 1 to 10^12; nothing for anything else.

@@ -100,13 +100,4 @@ DeckReading read_deck(std::string_view line, Integer packs) {
   return reading;
 }
 
-shell::Deck seeded_deck(int seed, Integer packs) {
-  shell::Deck deck = shell::ordered_deck(packs);
-  shell::Deck saved;
-  const std::vector<double> numbers = platform::seeded_units(seed, deck.size() - 1);
-  std::size_t next = 0;
-  shell::shuffle_deck(deck, saved, [&] { return numbers[next++]; });
-  return deck;
-}
-
 }  // namespace solve

@@ -24,7 +24,6 @@ struct DeckReading {
 // return ignored): exactly one deck of `packs` packs, each card `packs` times.
 DeckReading read_deck(std::string_view line, Integer packs);
 
-// The deck a program deals after its generator is seeded with `seed`.
-shell::Deck seeded_deck(int seed, Integer packs);
+using shell::seeded_deck;
 
 }  // namespace solve
