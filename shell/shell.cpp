@@ -56,7 +56,9 @@ void Shell::start_record() {
     for (std::size_t i = 0; i < file.size(); ++i)
       same = same && std::toupper(static_cast<unsigned char>(file[i])) ==
                          std::toupper(static_cast<unsigned char>(entry.program_file[i]));
-    if (same) record_.program_started(std::string(entry.name), values_.score_better);
+    if (same)
+      record_.program_started(std::string(entry.name), std::string(entry.title),
+                              values_.score_better);
   }
 }
 
