@@ -21,9 +21,6 @@
 namespace platform {
 namespace {
 
-// A host file is small: a line a game.
-constexpr std::size_t kLongestHostFile = std::size_t{1} << 20;
-
 bool plain_name(std::string_view name) {
   return !name.empty() && name != "." && name != ".." && name.find('/') == std::string_view::npos;
 }
@@ -48,6 +45,16 @@ class DirectoryLock {
  private:
   int descriptor_;
 };
+
+std::string unread_reason(BoundedFileStatus status) {
+  if (status != BoundedFileStatus::TooLong) return "cannot be read";
+  return std::string("is longer than ").append(std::to_string(kLongestHostFile)).append(" bytes");
+}
+
+// The state directory of this run ("" for none).
+std::string host_file_directory(Machine& machine) {
+  return state_directory(machine.settings(), !machine.headless());
+}
 
 bool write_whole(const std::string& path, std::string_view text) {
   remove_leftover_temporaries(path);
@@ -76,9 +83,7 @@ LockedRewrite rewrite_locked_file(const std::string& directory, std::string_view
   if (lstat(path.c_str(), &info) == 0) {
     const BoundedFileStatus status = read_bounded_file(path.c_str(), kLongestHostFile, text, true);
     if (status != BoundedFileStatus::Ok) {
-      const std::string why = status == BoundedFileStatus::TooLong
-                                  ? "is longer than " + std::to_string(kLongestHostFile) + " bytes"
-                                  : "cannot be read";
+      const std::string why = unread_reason(status);
       // A directory or a link in its place is left alone: nothing is written over it.
       if (!S_ISREG(info.st_mode)) {
         log("error " + shown + " " + why);
@@ -103,11 +108,34 @@ LockedRewrite rewrite_locked_file(const std::string& directory, std::string_view
   return LockedRewrite::Written;
 }
 
+std::optional<std::string> read_host_file_in(const std::string& directory, std::string_view name,
+                                             std::string& fault) {
+  const std::string path = directory + "/" + std::string(name);
+  struct stat info;
+  if (lstat(path.c_str(), &info) != 0) {
+    if (errno == ENOENT) return std::string();
+    fault = "cannot be read";
+    return {};
+  }
+  std::string text;
+  const BoundedFileStatus status = read_bounded_file(path.c_str(), kLongestHostFile, text, true);
+  if (status == BoundedFileStatus::Ok) return text;
+  fault = unread_reason(status);
+  return {};
+}
+
+std::optional<std::string> read_host_file(std::string_view name) {
+  const std::string directory = host_file_directory(Machine::get());
+  if (directory.empty() || !plain_name(name)) return {};
+  std::string fault;
+  return read_host_file_in(directory, name, fault);
+}
+
 bool update_host_file(std::string_view name,
                       const std::function<HostFileEdit(std::string_view text)>& edit) {
   Machine& machine = Machine::get();
   if (machine.journal().replaying() || !plain_name(name)) return false;
-  const std::string directory = state_directory(machine.settings(), !machine.headless());
+  const std::string directory = host_file_directory(machine);
   if (directory.empty()) return false;
   return rewrite_locked_file(directory, name, edit, [&](std::string_view line) {
            machine.log(line);

@@ -162,6 +162,10 @@ struct HostFileEdit {
 // journal replays, or on a failure (logged as an `error` line).
 bool update_host_file(std::string_view name,
                       const std::function<HostFileEdit(std::string_view text)>& edit);
+// The state directory's file `name` (a plain name) as it is now, "" when there is none; nothing
+// without a state directory or when it cannot be read. A host file is only ever replaced
+// whole, so a reader needs no lock and never sees half a change.
+std::optional<std::string> read_host_file(std::string_view name);
 // One line of events.log on the host's behalf; nothing while a journal replays.
 void host_event(std::string_view line);
 // The program's file name as it was started ("GOLF.EXE"), and a token of its game directory

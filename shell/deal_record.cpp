@@ -27,8 +27,9 @@ void DealRecord::change(const std::function<bool(stats::Statistics&)>& edit) {
   });
 }
 
-void DealRecord::program_started(std::string game, stats::Better better) {
+void DealRecord::program_started(std::string game, std::string title, stats::Better better) {
   game_ = std::move(game);
+  title_ = std::move(title);
   better_ = better;
   if (game_.empty()) return;
   open_key_ = game_ + " " + platform::game_directory_token();
@@ -162,6 +163,26 @@ void DealRecord::end(bool won, int score) {
     answer_ = {};
   }
   if (counted) platform::host_event(result_event(game_, won, score, moves));
+}
+
+std::string DealRecord::statistics_notice() const {
+  if (game_.empty()) return "";
+  const std::optional<std::string> text = platform::read_host_file(stats::kFileName);
+  if (!text) return title_ + " statistics: none are kept here";
+  std::string fault;
+  const std::optional<stats::Statistics> statistics = stats::parse(*text, fault);
+  // The next deal's end sets the file aside, with its error line.
+  if (!statistics) return title_ + " statistics: the file is damaged (" + fault + ")";
+  const auto found = statistics->games.find(game_);
+  return stats::notice_text(title_,
+                            found == statistics->games.end() ? stats::GameStats{} : found->second);
+}
+
+platform::HostAnswer DealRecord::statistics_answer() const {
+  platform::HostAnswer answer;
+  answer.notice = statistics_notice();
+  if (!answer.notice.empty()) answer.event = "stats \"" + answer.notice + "\"";
+  return answer;
 }
 
 }  // namespace shell

@@ -8,6 +8,7 @@
 #include <future>
 #include <string>
 
+#include "platform.h"
 #include "solver/verdict.h"
 #include "stats/statistics.h"
 
@@ -18,10 +19,11 @@ using TableSolver = std::function<solver::Answer(const solver::Limits&)>;
 
 class DealRecord {
  public:
-  // At the program's start: `game` names the game in the statistics ("" keeps none). A deal
+  // At the program's start: `game` names the game in the statistics ("" keeps none), `title`
+  // as the menu shows it. A deal
   // left open by an earlier run whose journal did not resume it counts as lost now; a start
   // that resumes replays, and the platform writes nothing then.
-  void program_started(std::string game, stats::Better better);
+  void program_started(std::string game, std::string title, stats::Better better);
   // A new deal is on the table; `solver` is a search of it as dealt (empty: none).
   void deal_started(TableSolver solver);
   // The key just played moved cards.
@@ -33,6 +35,11 @@ class DealRecord {
   void won(int score);
   void left(int score);
 
+  // The game's statistics as the file has them now, for the host notice ("" without a game).
+  std::string statistics_notice() const;
+  // The statistics host key's answer: that notice, and the event line `stats "NOTICE"`.
+  platform::HostAnswer statistics_answer() const;
+
  private:
   void end(bool won, int score);
   stats::StartVerdict verdict();
@@ -40,6 +47,7 @@ class DealRecord {
   void change(const std::function<bool(stats::Statistics&)>& edit);
 
   std::string game_;
+  std::string title_;
   std::string open_key_;  // the game's and the game directory's: its open deal's in the file
   stats::Better better_ = stats::Better::Higher;
   TableSolver solver_;

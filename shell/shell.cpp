@@ -18,6 +18,7 @@ ComfortSettings Shell::comfort_settings() {
   settings.budget = platform::solver_budget();
   settings.tell = [](const std::string& notice) { platform::host_notice(notice); };
   settings.hint_taken = [this] { record_.hint_taken(); };
+  settings.statistics = [this] { return record_.statistics_answer(); };
   return settings;
 }
 
@@ -67,7 +68,9 @@ void Shell::start_record() {
     for (std::size_t i = 0; i < file.size(); ++i)
       same = same && std::toupper(static_cast<unsigned char>(file[i])) ==
                          std::toupper(static_cast<unsigned char>(entry.program_file[i]));
-    if (same) record_.program_started(std::string(entry.name), values_.score_better);
+    if (same)
+      record_.program_started(std::string(entry.name), std::string(entry.title),
+                              values_.score_better);
   }
 }
 

@@ -196,4 +196,26 @@ std::optional<int> winnable_win_percent(const GameStats& stats) {
   return (200 * stats.winnable_won + stats.winnable) / (2 * stats.winnable);
 }
 
+std::string streak_text(int streak) {
+  if (streak == 0) return "-";
+  return std::to_string(streak > 0 ? streak : -streak) + (streak > 0 ? " won" : " lost");
+}
+
+std::string notice_text(std::string_view title, const GameStats& stats) {
+  std::string text = std::string(title) + " statistics: ";
+  if (stats.played == 0) return text + "no deal played yet";
+  text += std::to_string(stats.played) + " played, " + std::to_string(stats.won) + " won (" +
+          std::to_string(win_percent(stats).value_or(0)) + "%), streak " +
+          streak_text(stats.streak) + "\n";
+  // Appended: GCC 12 at -O3 takes a text put in front of a temporary for an overlapping copy.
+  if (stats.best_score)
+    text.append("best score ").append(std::to_string(*stats.best_score)) += ", ";
+  if (stats.fewest_moves)
+    text.append("fewest moves ").append(std::to_string(*stats.fewest_moves)) += ", ";
+  return text.append("winnable deals lost ")
+      .append(std::to_string(stats.winnable_lost))
+      .append(" of ")
+      .append(std::to_string(stats.winnable));
+}
+
 }  // namespace shell::stats

@@ -65,4 +65,12 @@ std::string format(const Statistics& statistics);
 std::optional<int> win_percent(const GameStats& stats);
 std::optional<int> winnable_win_percent(const GameStats& stats);
 
+// The current streak in words: "3 won", "1 lost"; "-" before any deal.
+std::string streak_text(int streak);
+
+// The host notice of a game's statistics (`title` as the menu shows it), two lines split at
+// '\n': what was played, won and the streak; the best score, the fewest moves of a win and the
+// winnable deals lost. One line before any deal.
+std::string notice_text(std::string_view title, const GameStats& stats);
+
 }  // namespace shell::stats

@@ -6,7 +6,6 @@
 #include <ostream>
 #include <sstream>
 
-#include "bounded_file.h"
 #include "game_registry.h"
 #include "host_files.h"
 #include "stats/statistics.h"
@@ -17,8 +16,6 @@ namespace {
 using shell::stats::GameStats;
 using shell::stats::Statistics;
 
-constexpr std::size_t kLongest = std::size_t{1} << 20;
-
 const game_registry::Game* find_game(std::string_view name) {
   for (const game_registry::Game& game : game_registry::kGames)
     if (game.name == name) return &game;
@@ -27,11 +24,6 @@ const game_registry::Game* find_game(std::string_view name) {
 
 std::string shown(std::optional<int> value, std::string_view suffix = "") {
   return value ? std::to_string(*value) + std::string(suffix) : "-";
-}
-
-std::string streak_text(int streak) {
-  if (streak == 0) return "-";
-  return std::to_string(streak > 0 ? streak : -streak) + (streak > 0 ? " won" : " lost");
 }
 
 void write_table(const Statistics& statistics, const game_registry::Game* only, std::ostream& out) {
@@ -48,11 +40,11 @@ void write_table(const Statistics& statistics, const game_registry::Game* only, 
     out << std::left << std::setw(14) << game.title << std::right << "  " << std::setw(6)
         << s.played << "  " << std::setw(3) << s.won << "  " << std::setw(4) << s.lost << "  "
         << std::setw(5) << shown(shell::stats::win_percent(s)) << "  " << std::setw(6)
-        << streak_text(s.streak) << "  " << std::setw(8) << s.longest_won << "  " << std::setw(9)
-        << s.longest_lost << "  " << std::setw(10) << shown(s.best_score) << "  " << std::setw(12)
-        << shown(s.fewest_moves) << "  " << std::setw(5) << s.hints << "  " << std::setw(5)
-        << s.undos << "  " << std::setw(13) << s.winnable_lost << "  " << std::setw(14)
-        << shown(shell::stats::winnable_win_percent(s)) << '\n';
+        << shell::stats::streak_text(s.streak) << "  " << std::setw(8) << s.longest_won << "  "
+        << std::setw(9) << s.longest_lost << "  " << std::setw(10) << shown(s.best_score) << "  "
+        << std::setw(12) << shown(s.fewest_moves) << "  " << std::setw(5) << s.hints << "  "
+        << std::setw(5) << s.undos << "  " << std::setw(13) << s.winnable_lost << "  "
+        << std::setw(14) << shown(shell::stats::winnable_win_percent(s)) << '\n';
   }
 }
 
@@ -153,14 +145,14 @@ int run(std::span<const std::string_view> args, const std::string& state_directo
     out << "The statistics of " << game->title << " are reset.\n";
     return 0;
   }
-  std::string text;
-  if (platform::read_bounded_file(path.c_str(), kLongest, text, true) ==
-      platform::BoundedFileStatus::TooLong) {
-    err << "cardhall stats: " << path << " is longer than " << kLongest << " bytes\n";
+  std::string fault;
+  const std::optional<std::string> text =
+      platform::read_host_file_in(state_directory, shell::stats::kFileName, fault);
+  if (!text) {
+    err << "cardhall stats: " << path << " " << fault << '\n';
     return 1;
   }
-  std::string fault;
-  const std::optional<Statistics> statistics = shell::stats::parse(text, fault);
+  const std::optional<Statistics> statistics = shell::stats::parse(*text, fault);
   if (!statistics) {
     err << "cardhall stats: " << path << " is damaged: " << fault << '\n';
     return 1;

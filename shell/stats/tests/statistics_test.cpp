@@ -113,5 +113,34 @@ TEST(Statistics, DamagedFilesAreRefusedWithTheirFault) {
   }
 }
 
+TEST(Statistics, TheNoticeSaysWhatWasPlayedWonTheStreakBestScoreAndWinnableLost) {
+  const auto after = [](std::initializer_list<DealResult> results, Better better) {
+    GameStats stats;
+    for (const DealResult& result : results) count(stats, result, better);
+    return stats;
+  };
+  const DealResult winnable_lost = {.won = false, .score = 9, .verdict = StartVerdict::Winnable};
+  struct Case {
+    GameStats stats;
+    std::string text;
+  };
+  const std::vector<Case> cases = {
+      {GameStats{}, "Golf statistics: no deal played yet"},
+      {after({lost_with(9), lost_with(4), won_in(40), won_in(35), lost_with(12)}, Better::Lower),
+       "Golf statistics: 5 played, 2 won (40%), streak 1 lost\n"
+       "best score 0, fewest moves 35, winnable deals lost 0 of 0"},
+      // No win yet: no fewest moves; the best of the losses in Golf's sense.
+      {after({lost_with(9), winnable_lost, lost_with(4)}, Better::Lower),
+       "Golf statistics: 3 played, 0 won (0%), streak 3 lost\n"
+       "best score 4, winnable deals lost 1 of 1"},
+      {after(
+           {winnable_lost, {.won = true, .moves = 7, .verdict = StartVerdict::Winnable}, won_in(9)},
+           Better::Lower),
+       "Golf statistics: 3 played, 2 won (67%), streak 2 won\n"
+       "best score 0, fewest moves 7, winnable deals lost 1 of 2"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(notice_text("Golf", c.stats), c.text);
+}
+
 }  // namespace
 }  // namespace shell::stats

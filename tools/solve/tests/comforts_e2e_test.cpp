@@ -174,6 +174,10 @@ TEST(ComfortsE2e, WinnableDealsOnlyDealsProvenWinnableSeeds) {
 
 TEST(ComfortsE2e, GolfAnswersVerdictHintAndBack) {
   check_verdict_and_hint<golf::GolfRules>("GOLF.EXE", 1234);
+  // The statistics key goes to the deal record's answer.
+  e2e::GameDirectory dir;
+  dir.write("VIDEOCFG.DAT", "COLB\r\n");
+  EXPECT_FALSE(dir.run("GOLF.EXE", options(1234, "n<stats>")).events_starting("stats \"").empty());
   check_back<golf::GolfRules>("GOLF.EXE");
 }
 

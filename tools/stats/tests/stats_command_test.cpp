@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <vector>
 
@@ -94,6 +95,31 @@ TEST_F(StatsCommand, RefusesBadUseAndADamagedFile) {
   // A reset sets the damaged file aside rather than write over it.
   EXPECT_EQ(run({"--reset", "golf", "--yes"}), 0);
   EXPECT_TRUE(fs::exists(directory_ / "statistics.stale"));
+}
+
+TEST_F(StatsCommand, RefusesAFileItCannotRead) {
+  struct Case {
+    std::function<void(const fs::path&)> put;
+    std::string error;
+  };
+  const std::vector<Case> cases = {
+      {[](const fs::path& file) { fs::create_directory(file); }, "statistics cannot be read"},
+      {[](const fs::path& file) {
+         fs::create_symlink(file.parent_path() / "elsewhere", file);
+         std::ofstream(file.parent_path() / "elsewhere") << shell::stats::kVersionLine << '\n';
+       },
+       "statistics cannot be read"},
+      {[](const fs::path& file) {
+         std::ofstream(file) << std::string((std::size_t{1} << 20) + 1, '\n');
+       },
+       "statistics is longer than 1048576 bytes"},
+  };
+  for (const Case& c : cases) {
+    fs::remove_all(directory_ / "statistics");
+    c.put(directory_ / "statistics");
+    EXPECT_EQ(run({}), 1) << c.error;
+    EXPECT_NE(err_.str().find(c.error), std::string::npos) << err_.str();
+  }
 }
 
 }  // namespace

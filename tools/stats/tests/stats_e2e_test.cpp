@@ -1,14 +1,15 @@
-// The statistics kept by the real programs on the headless machine: each deal counted once, when
-// it ends, across kills, resumes, undos, set-aside journals, damaged files and two programs at
-// once.
+// The statistics kept by the real programs on the headless machine, for every game: each deal
+// counted once, when it ends, across kills, resumes, undos, set-aside journals, damaged files
+// and two programs at once.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <thread>
 
-#include "frog_plays.h"
-#include "frog_tuning.h"
+#include "game_registry.h"
+#include "game_solvers.h"
 #include "solver_checks.h"
 #include "stats/statistics.h"
 
@@ -17,49 +18,80 @@ namespace {
 namespace fs = std::filesystem;
 using shell::stats::GameStats;
 
-// A Frog deal the solver wins, with its winning keys and the keys of its first play.
-struct KnownDeal {
-  std::vector<double> random;
-  shell::Keys winning;
-  shell::Keys first_play;
+// A game and the score of a won deal in its own sense.
+struct GameCase {
+  std::string_view name;  // as in the statistics file
+  int won_score;          // Golf: the cards left, none; the others: every card out
 };
 
-const KnownDeal& winnable_frog_deal() {
-  static const KnownDeal deal = [] {
-    for (int seed = 1;; ++seed) {
-      const shell::Deck deck = solve::seeded_deck(seed, frog::FrogRules::kPacks);
-      const frog::FrogRules::Table table = frog::FrogRules::deal(deck);
-      const shell::solver::Answer answer =
-          shell::solver::solve<frog::FrogRules>(table, shell::solver::Limits{});
-      if (answer.verdict != shell::solver::Verdict::Winnable) continue;
-      std::vector<shell::Play> plays;
-      frog::FrogRules::plays(table, plays);
-      const std::vector<std::int16_t> cards(deck.begin() + 1, deck.end());
-      return KnownDeal{known_deck::shuffle_numbers(cards), answer.keys, plays.front().keys};
-    }
-  }();
-  return deal;
+void PrintTo(const GameCase& game, std::ostream* out) {
+  *out << game.name;
 }
 
-std::string script(const shell::Keys& keys) {
-  return platform::key_script_text(keys);
+constexpr GameCase kGameCases[] = {
+    {"canfield", 52}, {"golf", 0}, {"monte", 52}, {"duchess", 104}, {"frog", 104},
+};
+
+// A deal of the game that the solver wins as dealt: the numbers that make the program deal it,
+// and the plays of a winning line.
+struct KnownDeal {
+  std::vector<double> random;
+  std::vector<shell::Play> line;
+
+  // The keys of plays `from` to `to` (not included) of the winning line.
+  std::string keys(std::size_t from, std::size_t to) const {
+    shell::Keys keys;
+    for (std::size_t i = from; i < to && i < line.size(); ++i) keys += line[i].keys;
+    return platform::key_script_text(keys);
+  }
+  std::string winning() const { return keys(0, line.size()); }
+  std::string first_play() const { return keys(0, 1); }
+};
+
+// The first seed's deal that the solver wins, per game, found once.
+const KnownDeal& winnable_deal(std::string_view game) {
+  static std::map<std::string, KnownDeal, std::less<>> found;
+  if (const auto known = found.find(game); known != found.end()) return known->second;
+  const solve::GameSolver* solver = solve::find_game_solver(game);
+  if (solver == nullptr) throw std::invalid_argument("no such game");
+  for (int seed = 1;; ++seed) {
+    const shell::Deck deck = solve::seeded_deck(seed, solver->packs);
+    shell::solver::Answer answer = solver->solve(deck, solver_checks::kDealLimits);
+    if (answer.verdict != shell::solver::Verdict::Winnable) continue;
+    const std::vector<std::int16_t> cards(deck.begin() + 1, deck.end());
+    KnownDeal deal{known_deck::shuffle_numbers(cards), std::move(answer.line)};
+    return found.emplace(std::string(game), std::move(deal)).first->second;
+  }
 }
 
-// "n" to the rules' question, then the keys. Appended: GCC 12 at -O3 takes "n" put in front of
+// "n" to the rules' question, then `keys`. Appended: GCC 12 at -O3 takes a text put in front of
 // a temporary for an overlapping copy.
-std::string without_rules(const shell::Keys& keys) {
-  return std::string("n").append(script(keys));
+std::string after_rules(std::string_view keys) {
+  return std::string("n").append(keys);
 }
 
-class DealStatistics : public ::testing::Test {
+std::string program_file(std::string_view game) {
+  for (const game_registry::Game& entry : game_registry::kGames)
+    if (entry.name == game) return std::string(entry.program_file);
+  throw std::invalid_argument("no such game");
+}
+
+class DealStatistics : public ::testing::TestWithParam<GameCase> {
  protected:
   DealStatistics() { dir_.write("VIDEOCFG.DAT", "COLB\r\n"); }
 
-  e2e::Run frog(const std::string& keys) const {
-    return dir_.run("FROG.EXE", {.keys = keys,
-                                 .random = winnable_frog_deal().random,
-                                 .state = state_.string(),
-                                 .cpu_seconds = 60});
+  std::string_view name() const { return GetParam().name; }
+  const KnownDeal& deal() const { return winnable_deal(name()); }
+  // The game run on its winnable deal with `keys`, the instructions declined first.
+  e2e::Run play(const std::string& keys, const e2e::GameDirectory& dir) const {
+    return dir.run(
+        program_file(name()),
+        {.keys = keys, .random = deal().random, .state = state_.string(), .cpu_seconds = 60});
+  }
+  e2e::Run play(const std::string& keys) const { return play(keys, dir_); }
+  // An event line of the statistics about this game: "stats GAME" and `rest`.
+  std::string event(std::string_view rest) const {
+    return std::string("stats ").append(name()).append(rest);
   }
   std::string text() const {
     std::ifstream in(state_ / "statistics");
@@ -71,110 +103,156 @@ class DealStatistics : public ::testing::Test {
     EXPECT_TRUE(statistics) << fault;
     return statistics.value_or(shell::stats::Statistics{});
   }
-  GameStats frog_stats() const {
+  GameStats game_stats() const {
     const auto statistics = read();
-    const auto found = statistics.games.find("frog");
+    const auto found = statistics.games.find(name());
     return found == statistics.games.end() ? GameStats{} : found->second;
+  }
+  // The score of the one deal `run` counted, from its event.
+  std::optional<int> counted_score(const e2e::Run& run) const {
+    const std::vector<std::string> lines = run.events_starting(event(" lost score "));
+    if (lines.size() != 1) return {};
+    return std::stoi(lines[0].substr(lines[0].find("score ") + 6));
+  }
+  void remove_journals() const {
+    for (const auto& entry : fs::directory_iterator(state_))
+      if (entry.path().extension() == ".journal") fs::remove(entry.path());
   }
 
   e2e::GameDirectory dir_;
   fs::path state_ = dir_.path() / "state";
 };
 
-TEST_F(DealStatistics, AWonDealIsCountedWithItsScoreMovesAndVerdict) {
-  const KnownDeal& deal = winnable_frog_deal();
-  const e2e::Run run = frog(without_rules(deal.winning));
-  const GameStats stats = frog_stats();
+std::string case_name(const ::testing::TestParamInfo<GameCase>& info) {
+  return std::string(info.param.name);
+}
+
+TEST_P(DealStatistics, AWonDealIsCountedWithItsScoreMovesAndVerdict) {
+  const e2e::Run run = play(after_rules(deal().winning()));
+  const GameStats stats = game_stats();
   EXPECT_EQ(stats.played, 1);
   EXPECT_EQ(stats.won, 1);
+  EXPECT_EQ(stats.lost, 0);
   EXPECT_EQ(stats.streak, 1);
-  EXPECT_EQ(stats.best_score, 104);
+  EXPECT_EQ(stats.longest_won, 1);
+  EXPECT_EQ(stats.best_score, GetParam().won_score);
+  // Every play of the line moves cards with its last key, and only then.
+  EXPECT_EQ(stats.fewest_moves, static_cast<int>(deal().line.size()));
+  EXPECT_EQ(stats.winnable, 1);
   EXPECT_EQ(stats.winnable_won, 1);
-  ASSERT_TRUE(stats.fewest_moves);
-  EXPECT_GT(*stats.fewest_moves, 0);
-  EXPECT_TRUE(
-      run.has_event("stats frog won score 104 moves " + std::to_string(*stats.fewest_moves)));
+  EXPECT_TRUE(run.has_event(event(" won score ") + std::to_string(GetParam().won_score) +
+                            " moves " + std::to_string(deal().line.size())));
   EXPECT_TRUE(read().open.empty());
 }
 
-TEST_F(DealStatistics, LeavingAPlayedDealByNSOrQLosesIt) {
-  const std::string move = without_rules(winnable_frog_deal().first_play);
+TEST_P(DealStatistics, LeavingAPlayedDealByNSOrQLosesItWithItsScore) {
   for (const std::string leave : {"qn", "qs", "qq"}) {
     fs::remove_all(state_);
-    const e2e::Run run = frog(move + leave);
-    const GameStats stats = frog_stats();
+    const e2e::Run run = play(after_rules(deal().first_play() + leave));
+    const GameStats stats = game_stats();
     EXPECT_EQ(stats.played, 1) << leave;
     EXPECT_EQ(stats.lost, 1) << leave;
     EXPECT_EQ(stats.streak, -1) << leave;
+    EXPECT_EQ(stats.longest_lost, 1) << leave;
     EXPECT_EQ(stats.winnable_lost, 1) << leave;
-    EXPECT_EQ(run.events_starting("stats frog lost score ").size(), 1u) << leave;
+    EXPECT_EQ(stats.fewest_moves, std::nullopt) << leave;
+    const std::optional<int> score = counted_score(run);
+    ASSERT_TRUE(score) << leave;
+    EXPECT_NE(*score, GetParam().won_score) << leave;
+    EXPECT_EQ(stats.best_score, score) << leave;
+    EXPECT_TRUE(read().open.empty()) << leave;
   }
-  // Two losses in one run make a streak; a deal left before any card moved is no deal played.
-  fs::remove_all(state_);
-  frog(move + "qs" + script(winnable_frog_deal().first_play) + "qn");  // S: the same cards again
-  const GameStats stats = frog_stats();
-  EXPECT_EQ(stats.played, 2);
-  EXPECT_EQ(stats.streak, -2);
-  EXPECT_EQ(stats.longest_lost, 2);
 }
 
-TEST_F(DealStatistics, AKilledDealResumedAndWonCountsOnce) {
-  const KnownDeal& deal = winnable_frog_deal();
-  const std::vector<std::string> keys = shell::split_keys(deal.winning);
-  const std::size_t half = keys.size() / 2;
-  shell::Keys first, rest;
-  for (std::size_t i = 0; i < keys.size(); ++i) (i < half ? first : rest) += keys[i];
-  frog(without_rules(first));  // the script's end: an end from outside, as a kill is
+TEST_P(DealStatistics, ADealLeftBeforeAnyCardMovedIsNoDealPlayed) {
+  // Q, then S: the same cards again, played this time.
+  const e2e::Run run = play(after_rules("qs").append(deal().first_play()).append("qn"));
+  EXPECT_EQ(game_stats().played, 1);
+  EXPECT_EQ(run.events_starting("stats ").size(), 1u);
+}
+
+TEST_P(DealStatistics, StreaksAndTheBestScoreFollowTheResultsAcrossRuns) {
+  // Lost, won, lost in one run: the same cards each time.
+  const std::string lose = deal().first_play() + "q";
+  play(after_rules(lose + "s" + deal().winning() + "s" + lose + "n"));
+  GameStats stats = game_stats();
+  EXPECT_EQ(stats.played, 3);
+  EXPECT_EQ(stats.won, 1);
+  EXPECT_EQ(stats.streak, -1);
+  EXPECT_EQ(stats.longest_won, 1);
+  EXPECT_EQ(stats.longest_lost, 1);
+  EXPECT_EQ(stats.best_score, GetParam().won_score);  // better than either loss's, either way
+  EXPECT_EQ(stats.fewest_moves, static_cast<int>(deal().line.size()));
+  // Two more losses in a later run carry the streak on from the file.
+  remove_journals();
+  play(after_rules(lose + "s" + lose + "n"));
+  stats = game_stats();
+  EXPECT_EQ(stats.played, 5);
+  EXPECT_EQ(stats.streak, -3);
+  EXPECT_EQ(stats.longest_lost, 3);
+  EXPECT_EQ(stats.longest_won, 1);
+  EXPECT_EQ(stats.best_score, GetParam().won_score);
+  EXPECT_EQ(stats.winnable, 5);
+  EXPECT_EQ(stats.winnable_lost, 4);
+}
+
+TEST_P(DealStatistics, AKilledDealResumedAndWonCountsOnce) {
+  const std::size_t half = deal().line.size() / 2;
+  play(after_rules(deal().keys(0, half)));  // the script's end: an end from outside, as a kill is
   ASSERT_EQ(read().open.size(), 1u);
-  EXPECT_EQ(read().open.begin()->first.rfind("frog ", 0), 0u);
-  EXPECT_EQ(frog_stats().played, 0);
-  const e2e::Run resumed = frog(script(rest));
-  EXPECT_TRUE(resumed.events_starting("resume ").size() == 1);
-  const GameStats stats = frog_stats();
+  EXPECT_EQ(read().open.begin()->first.rfind(std::string(name()).append(" "), 0), 0u);
+  EXPECT_EQ(game_stats().played, 0);
+  const e2e::Run resumed = play(deal().keys(half, deal().line.size()));
+  EXPECT_EQ(resumed.events_starting("resume ").size(), 1u);
+  const GameStats stats = game_stats();
   EXPECT_EQ(stats.played, 1);
   EXPECT_EQ(stats.won, 1);
+  EXPECT_EQ(stats.winnable_won, 1);
+  EXPECT_EQ(stats.fewest_moves, static_cast<int>(deal().line.size()));  // the first run's too
   EXPECT_TRUE(read().open.empty());
+  EXPECT_EQ(resumed.events_starting("stats ").size(), 1u);
 }
 
-TEST_F(DealStatistics, ADealWhoseJournalIsSetAsideCountsAsLostAtTheNextStart) {
-  frog(without_rules(winnable_frog_deal().first_play));
+TEST_P(DealStatistics, ADealWhoseJournalIsSetAsideCountsAsLostAtTheNextStart) {
+  play(after_rules(deal().first_play()));
   for (const auto& entry : fs::directory_iterator(state_)) {
     if (entry.path().extension() == ".journal")
       std::ofstream(entry.path(), std::ios::app) << "junk\n";
   }
-  const e2e::Run next = frog("");
-  EXPECT_TRUE(next.has_event("stats frog lost: its journal did not resume it"));
-  EXPECT_EQ(frog_stats().lost, 1);
+  const e2e::Run next = play("");
+  EXPECT_TRUE(next.has_event(event(" lost: its journal did not resume it")));
+  EXPECT_EQ(game_stats().lost, 1);
   EXPECT_TRUE(read().open.empty());
 }
 
-TEST_F(DealStatistics, AnUndoInADealIsCounted) {
-  frog(without_rules(winnable_frog_deal().first_play) + "<undo>qn");
-  const GameStats stats = frog_stats();
+TEST_P(DealStatistics, AnUndoInADealIsCounted) {
+  play(after_rules(deal().first_play() + "<undo>qn"));
+  const GameStats stats = game_stats();
   EXPECT_EQ(stats.lost, 1);
   EXPECT_EQ(stats.undos, 1);
 }
 
-TEST_F(DealStatistics, TwoProgramsEndingDealsAtOnceLoseNeitherCount) {
+TEST_P(DealStatistics, TwoProgramsEndingDealsAtOnceLoseNeitherCount) {
   e2e::GameDirectory other;
   other.write("VIDEOCFG.DAT", "COLB\r\n");
-  const std::string keys = without_rules(winnable_frog_deal().first_play) + "qn";
+  const std::string keys = after_rules(deal().first_play() + "qn");
   for (int round = 0; round < 3; ++round) {
-    std::thread second([&] {
-      other.run("FROG.EXE",
-                {.keys = keys, .random = winnable_frog_deal().random, .state = state_.string()});
-    });
-    frog(keys);
+    std::thread second([&] { play(keys, other); });
+    play(keys);
     second.join();
-    fs::remove_all(state_ / "unused");
     // Each run is a fresh start: drop the journals so that the next round does not resume.
-    for (const auto& entry : fs::directory_iterator(state_))
-      if (entry.path().extension() == ".journal") fs::remove(entry.path());
+    remove_journals();
   }
-  EXPECT_EQ(frog_stats().lost, 6);
+  EXPECT_EQ(game_stats().lost, 6);
+  EXPECT_TRUE(read().open.empty());
 }
 
-TEST_F(DealStatistics, ADamagedFileIsSetAsideWithOneErrorLine) {
+INSTANTIATE_TEST_SUITE_P(EveryGame, DealStatistics, ::testing::ValuesIn(kGameCases), case_name);
+
+// The file itself, whatever the game: one game's runs show it.
+class StatisticsFile : public DealStatistics {};
+
+TEST_P(StatisticsFile, ADamagedFileIsSetAsideWithOneErrorLine) {
   struct Case {
     std::string text;
     std::string error;
@@ -189,20 +267,23 @@ TEST_F(DealStatistics, ADamagedFileIsSetAsideWithOneErrorLine) {
     fs::remove_all(state_);
     fs::create_directories(state_);
     std::ofstream(state_ / "statistics", std::ios::binary) << c.text;
-    const e2e::Run run = frog(without_rules(winnable_frog_deal().first_play) + "qn");
+    const e2e::Run run = play(after_rules(deal().first_play() + "qn"));
     EXPECT_EQ(run.events_starting("error statistics").size(), 1u) << c.text;
     EXPECT_EQ(run.events_starting(c.error).size(), 1u) << c.text;
     std::ifstream stale(state_ / "statistics.stale", std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(stale), {}), c.text);
-    EXPECT_EQ(frog_stats().lost, 1) << c.text;
+    EXPECT_EQ(game_stats().lost, 1) << c.text;
   }
 }
 
-TEST_F(DealStatistics, NothingIsWrittenHeadlessWithoutAStateDirectory) {
-  dir_.run("FROG.EXE", {.keys = without_rules(winnable_frog_deal().first_play) + "qn",
-                        .random = winnable_frog_deal().random});
+TEST_P(StatisticsFile, NothingIsWrittenHeadlessWithoutAStateDirectory) {
+  dir_.run(program_file(name()),
+           {.keys = after_rules(deal().first_play() + "qn"), .random = deal().random});
   EXPECT_FALSE(fs::exists(state_));
   EXPECT_FALSE(fs::exists(dir_.path() / "statistics"));
 }
+
+INSTANTIATE_TEST_SUITE_P(OneGame, StatisticsFile, ::testing::Values(GameCase{"frog", 104}),
+                         case_name);
 
 }  // namespace
