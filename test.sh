@@ -53,6 +53,8 @@ echo "== the whole chain in a window under Xvfb =="
 scripts/window-chain-test.sh build-test
 echo "== the host's notice in a window under Xvfb =="
 scripts/window-notice-test.sh build-test
+echo "== hints and the way back in a window under Xvfb =="
+scripts/window-comforts-test.sh build-test
 echo "== Debian package =="
 scripts/package-test.sh build-test
 echo "All tests passed."
