@@ -31,13 +31,13 @@ sources() {
 
 echo "== formatting (clang-format, the repository's .clang-format) =="
 sources | xargs -0 clang-format --dry-run --Werror
-echo "== test suite =="
-run_suite build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCARDHALL_WERROR=ON
+# The Release build is the one the package is made from, and the optimiser's warnings (-O3) are
+# errors too; the sanitizer build is the Debug one, with the assertions.
+echo "== test suite (Release build) =="
+run_suite build-test -DCMAKE_BUILD_TYPE=Release -DCARDHALL_WERROR=ON
 echo "== test suite under ASan and UBSan =="
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   run_suite build-sanitize -DCMAKE_BUILD_TYPE=Debug -DCARDHALL_SANITIZE=ON -DCARDHALL_WERROR=ON
-echo "== Release build, the one the package is made from =="
-run_suite build-release -DCMAKE_BUILD_TYPE=Release -DCARDHALL_WERROR=ON
 echo "== the solver and the verdict worker under ThreadSanitizer =="
 cmake -S . -B build-tsan -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCARDHALL_TSAN=ON -DCARDHALL_WERROR=ON >/dev/null
@@ -52,5 +52,5 @@ scripts/window-journal-test.sh build-test
 echo "== the whole chain in a window under Xvfb =="
 scripts/window-chain-test.sh build-test
 echo "== Debian package =="
-scripts/package-test.sh build-release
+scripts/package-test.sh build-test
 echo "All tests passed."

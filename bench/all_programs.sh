@@ -41,7 +41,10 @@ for entry in "${states[@]}"; do
   # The launcher's first round of rounds also measures its switch to the game of the first entry.
   switch_key=
   [ "$program" = CARDHALL.EXE ] && [ "$rounds" != 1 ] && switch_key=Return
-  output=$(BENCH_ROUNDS=$rounds BENCH_KEYS=$keys BENCH_SETTLE_SECONDS=$settle BENCH_DATA=$games \
+  # The bare window's idle cost is measured once, with the first program.
+  bare_wait=0
+  [ -z "$previous" ] && bare_wait=1
+  output=$(BENCH_BARE_WAIT=$bare_wait BENCH_ROUNDS=$rounds BENCH_KEYS=$keys BENCH_SETTLE_SECONDS=$settle BENCH_DATA=$games \
     BENCH_SWITCH_KEY=$switch_key "$here/window_bench.sh" "$path" 2>/dev/null)
   status=$?
   [ $status -eq 2 ] && { echo "window_bench failed for $program $state" >&2; exit 2; }

@@ -21,6 +21,7 @@
 #   BENCH_KEYS="n q"       keys typed (xdotool key names) after the first picture, before the
 #                          processor time is measured: the state measured (default: none)
 #   BENCH_SETTLE_SECONDS=1 how long after the first picture (and the keys) the measuring starts
+#   BENCH_BARE_WAIT=0      leave out the bare window's idle cost (the same in every state)
 #   BENCH_SWITCH_KEY=Return a key (X keysym name) that makes the program start another one from
 #                          the game directory: measured from the key to the other's first picture
 #
@@ -231,7 +232,11 @@ if [ -n "$switch_key" ]; then
   done
   program_switch=$(median <"$work/switch.results")
 fi
-bare_wait=$(run bare "$wait_seconds" -- "$bare" "$width" "$height")
+# The bare window's idle cost is the same in every state: BENCH_BARE_WAIT=0 leaves it out.
+bare_wait="- - -"
+if [ "${BENCH_BARE_WAIT:-1}" != 0 ]; then
+  bare_wait=$(run bare "$wait_seconds" -- "$bare" "$width" "$height")
+fi
 program_wait=$(run program "$wait_seconds" -- "$program")
 
 bare_frame=$(awk '{ print $1 }' "$work/bare.results" | median)

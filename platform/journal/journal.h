@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <future>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -79,9 +80,7 @@ class Journal {
   // Writes the lines held back, before a new picture is shown: whatever a key led to (a seed,
   // random numbers, file answers) is on the disk before the player sees it. Only a run of idle
   // answers may wait in memory; a resume reads those afresh.
-  void write_held() {
-    if (mode_ == Mode::Record) write_out();
-  }
+  void write_held();
   // The program ends (by itself or from outside): the rest is written and the lock file goes.
   void end();
 
@@ -112,6 +111,17 @@ class Journal {
   void note_key(std::size_t entry, std::uint32_t hash);
   void note_after(std::uint32_t hash);
   void begin_recording(std::string_view existing_lines);
+  // A new journal put on the disk and opened for appending: the descriptor, or -1 and why.
+  struct OpenedJournal {
+    int descriptor = -1;
+    int error = 0;
+  };
+  static OpenedJournal create_journal(const std::string& path, std::string_view text);
+  // A new journal being put on the disk meanwhile: waited for before the file is used.
+  void await_file();
+  void opened(const OpenedJournal& journal);
+  // Puts the lines of a key read since the last picture on the disk itself.
+  void sync();
   bool go_on_recording();
   void write_out();
   void set_aside(std::string_view why);
@@ -156,6 +166,7 @@ class Journal {
 
   // Recording: the file, the lines held back, how many lines (entries) it has.
   int descriptor_ = -1;
+  std::future<OpenedJournal> creating_;
   int lock_ = -1;
   journal::Folder folder_;
   journal::Seal seal_{""};
@@ -165,6 +176,7 @@ class Journal {
   journal::Seal resumed_seal_{{}};
   std::size_t on_disk_ = 0;    // how much of it is in the file
   bool write_failed_ = false;  // the last write failed (a full disk): said once
+  bool unsynced_ = false;      // a key's line is written but may not be on the disk yet
   std::size_t lines_ = 0;
   std::vector<std::size_t> redo_stack_;  // key counts that redo goes back to, last on top
 };

@@ -280,18 +280,18 @@ bool Journal::go_on_recording() {
   return true;
 }
 
+Journal::OpenedJournal Journal::create_journal(const std::string& path, std::string_view text) {
+  if (!write_whole_file(path, text)) return {-1, errno};
+  const int descriptor = open(path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC | O_NOFOLLOW);
+  return {descriptor, descriptor < 0 ? errno : 0};
+}
+
 void Journal::begin_recording(std::string_view existing_lines) {
   mode_ = Mode::Off;
   journal::Seal seal(header_);
   std::string content = header_ + "\n";
   seal.add(existing_lines, content);
-  if (!write_whole_file(journal_path_, content) ||
-      (descriptor_ = open(journal_path_.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC | O_NOFOLLOW)) <
-          0) {
-    machine_->log("error journal cannot write " + escape_for_log(journal_path_) + ": " +
-                  reason_of(errno));
-    return;
-  }
+  const bool fresh = existing_lines.empty();
   seal_ = seal;
   written_ = std::move(content);
   on_disk_ = written_.size();
@@ -300,9 +300,32 @@ void Journal::begin_recording(std::string_view existing_lines) {
   folder_ = journal::Folder();
   held_.clear();
   mode_ = Mode::Record;
+  // A new journal holds no key yet, so nothing is lost if it is not on the disk at once: a
+  // window puts it there while the window opens, and waits for it only before the first line
+  // that goes after its header (at the latest, the first picture's).
+  if (window_ && fresh) {
+    creating_ =
+        std::async(std::launch::async, create_journal, journal_path_, std::string(written_));
+    return;
+  }
+  opened(create_journal(journal_path_, written_));
+}
+
+void Journal::await_file() {
+  if (creating_.valid()) opened(creating_.get());
+}
+
+void Journal::opened(const OpenedJournal& journal) {
+  descriptor_ = journal.descriptor;
+  if (descriptor_ >= 0) return;
+  mode_ = Mode::Off;
+  held_.clear();
+  machine_->log("error journal cannot write " + escape_for_log(journal_path_) + ": " +
+                reason_of(journal.error));
 }
 
 void Journal::write_out() {
+  await_file();
   if (descriptor_ < 0) return;
   if (!held_.empty()) {
     seal_.add(held_, written_);
@@ -329,7 +352,9 @@ void Journal::write_out() {
 }
 
 void Journal::discard() {
+  await_file();
   if (mode_ == Mode::Off || journal_path_.empty()) return;
+  unsynced_ = false;  // the file goes: nothing in it needs the disk
   flush();
   if (descriptor_ >= 0) close(descriptor_);
   descriptor_ = -1;
@@ -361,6 +386,7 @@ void Journal::restore() {
 }
 
 void Journal::end() {
+  await_file();
   flush();
   let_go_of_lock();
 }

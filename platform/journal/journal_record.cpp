@@ -63,8 +63,20 @@ void Journal::record_key(std::string_view answer, const Screen& screen) {
   record(journal::make_entry(Kind::Key, hash, 0, std::string(answer)));
   note_key(lines_ - 1, hash);
   write_out();
-  // A key is kept even through a power cut, at a cost a player's typing never notices.
-  if (window_ && descriptor_ >= 0) fdatasync(descriptor_);
+  // A key is kept even through a power cut: it is on the disk before the picture it led to is
+  // shown (a key that replaces the program never waits for it).
+  unsynced_ = window_;
+}
+
+void Journal::write_held() {
+  if (mode_ != Mode::Record) return;
+  write_out();
+  sync();
+}
+
+void Journal::sync() {
+  if (unsynced_ && descriptor_ >= 0) fdatasync(descriptor_);
+  unsynced_ = false;
 }
 
 void Journal::record_clock(std::int64_t microseconds) {
@@ -111,6 +123,7 @@ void Journal::flush() {
   if (mode_ != Mode::Record) return;
   folder_.finish(held_);
   write_out();
+  sync();
 }
 
 // The key count an undo goes back to from `end` keys: to before the last key that counts (one
@@ -171,6 +184,7 @@ std::size_t Journal::keys_forward() const {
 // replaces the old one: a kill at any moment leaves what the next start resumes from, the
 // screen before the step or after it. The lock is held throughout.
 void Journal::go_back(std::size_t steps, const Screen& screen) {
+  await_file();
   if (mode_ != Mode::Record) return;
   std::vector<std::size_t> passed;
   const std::optional<std::size_t> key = undo_target(steps, screen, &passed);
@@ -202,6 +216,7 @@ void Journal::refuse(HostRequest request) {
 
 // Each returns only when it did not start the program again.
 void Journal::request(HostRequest request, const Screen& screen) {
+  await_file();
   if (mode_ != Mode::Record) return;
   if (request == HostRequest::Undo && keys_back(1, screen) == 0)
     show_passing_notice("Nothing to undo");

@@ -97,6 +97,12 @@ void draw_scaled(const RgbPicture& picture, const PixelTarget& target, const Pix
   const auto source_row = [&](int row) {
     return picture.pixels.data() + static_cast<std::size_t>(row) * picture.width;
   };
+  // Rows of equal pixels scale alike, and blending two of them gives the same again: a text
+  // screen is mostly such runs (blank lines, the rows of a glyph between its strokes).
+  const auto same_pixels = [&](int row, int other) {
+    return other >= 0 &&
+           std::equal(source_row(row), source_row(row) + picture.width, source_row(other));
+  };
   for (int y = y0; y < y1; ++y) {
     const AxisTap& tap = rows[static_cast<std::size_t>(y)];
     if (tap.first == lower_row) {
@@ -104,12 +110,12 @@ void draw_scaled(const RgbPicture& picture, const PixelTarget& target, const Pix
       std::swap(upper_row, lower_row);
     }
     if (tap.first != upper_row) {
-      scale_row(source_row(tap.first), part, upper.data());
+      if (!same_pixels(tap.first, upper_row)) scale_row(source_row(tap.first), part, upper.data());
       upper_row = tap.first;
     }
     std::uint32_t* out =
         target.pixels + static_cast<std::size_t>(rect.y + y) * target.stride + rect.x + x0;
-    if (tap.weight == 0) {
+    if (tap.weight == 0 || (tap.second != lower_row && same_pixels(tap.second, upper_row))) {
       std::copy(upper.begin(), upper.end(), out);
       continue;
     }
