@@ -51,6 +51,8 @@ echo "== undo, redo and resume in a window under Xvfb =="
 scripts/window-journal-test.sh build-test
 echo "== the whole chain in a window under Xvfb =="
 scripts/window-chain-test.sh build-test
+echo "== hints and the way back in a window under Xvfb =="
+scripts/window-comforts-test.sh build-test
 echo "== Debian package =="
 scripts/package-test.sh build-test
 echo "All tests passed."

@@ -128,6 +128,11 @@ solver::Limits HostComforts::limits() const {
   return solver::limits_for(settings_.budget);
 }
 
+solver::Answer HostComforts::search_now() const {
+  const solver::TableSolver solver = game_.solver_for_table();
+  return solver ? solver(limits()) : solver::Answer{};
+}
+
 void HostComforts::look() {
   if (worker_ && verdicts_on_) worker_->look();
 }
@@ -190,7 +195,7 @@ HostAnswer HostComforts::answer(HostKey key) {
 HostAnswer HostComforts::verdict() {
   if (book_.empty()) return {{}, std::string(kNoDealText), "verdict unknown 0", 0};
   // Searched afresh, so that the event's positions are the search's own, as the solve command's.
-  const solver::Answer answer = game_.solver_for_table()(limits());
+  const solver::Answer answer = search_now();
   const std::size_t position = book_.current();
   book_.record(position, answer);
   HostAnswer out;
@@ -205,7 +210,7 @@ HostAnswer HostComforts::hint() {
   const std::size_t position = book_.current();
   std::optional<solver::Answer> answer = book_.answer(position);
   if (!answer || answer->verdict != Verdict::Winnable) {
-    answer = game_.solver_for_table()(limits());
+    answer = search_now();
     book_.record(position, *answer);
   }
   const solver::Hint hint = game_.hint(*answer);

@@ -65,6 +65,7 @@ class HostComforts {
   platform::HostAnswer toggle_verdicts();
   platform::HostAnswer statistics();
   solver::Limits limits() const;
+  solver::Answer search_now() const;  // the table as it stands (unknown: a game without a solver)
   void look();
 
   const Game& game_;

@@ -13,13 +13,17 @@ MenuChoice Shell::play() {
       if (game_.won()) {
         const MenuChoice choice = win();
         if (choice != MenuChoice::ReturnToGame) return choice;
+        comforts_.stayed();  // R is an undo step of its own
         // The table is as it was, so a refresh would find the win again at once.
         if (resume_at_refresh) continue;
       }
     }
     Text key;
     pointer_.show_table();
+    comforts_.at_table(true);
     GETANS(key);
+    comforts_.at_table(false);
+    comforts_.key_read();
     if (!undo_noted_ && platform::arrived_by_undo()) {
       undo_noted_ = true;
       record_.undo_taken();
@@ -33,6 +37,7 @@ MenuChoice Shell::play() {
         platform::key_moved_nothing();
       } else {
         record_.cards_moved();
+        comforts_.cards_moved();
       }
     }
     if (result.next != Next::KeyWait) pointer_.end_selection();
@@ -43,6 +48,7 @@ MenuChoice Shell::play() {
     if (result.next == Next::Menu) {
       const MenuChoice choice = quit();
       if (choice != MenuChoice::ReturnToGame) return choice;
+      comforts_.stayed();  // R is an undo step of its own
       refresh = resume_at_refresh;
       continue;
     }

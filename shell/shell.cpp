@@ -2,13 +2,25 @@
 #include "shell.h"
 
 #include <cctype>
+#include <cstdlib>
 
 #include "game_registry.h"
 #include "legend.h"
 
 namespace shell {
 
-Shell::Shell(const GameValues& values, Game& game) : values_(values), game_(game) {}
+Shell::Shell(const GameValues& values, Game& game)
+    : values_(values), game_(game), comforts_(game) {}
+
+ComfortSettings Shell::comfort_settings() {
+  ComfortSettings settings;
+  settings.notices_shown = platform::host_notices_shown();
+  settings.budget = platform::solver_budget();
+  settings.tell = [](const std::string& notice) { platform::host_notice(notice); };
+  settings.hint_taken = [this] { record_.hint_taken(); };
+  settings.statistics = [this] { return record_.statistics_answer(); };
+  return settings;
+}
 
 void Shell::put_card(Integer card, Integer x, Integer y) const {
   Integer suit = 0, rank = 0;
@@ -68,11 +80,24 @@ void Shell::start_pointer() {
   running_ = this;
   platform::set_gesture_keys(&Shell::gesture_keys);
   platform::set_pointer_takes(&Shell::pointer_takes);
+  comforts_.configure(comfort_settings());
+  platform::set_host_comforts(&Shell::host_answer);
+  // The verdict worker must not search on while the program's end takes the platform down.
+  std::atexit([] {
+    if (running_ != nullptr) running_->comforts_.stop();
+  });
 }
 
 Keys Shell::gesture_keys(const platform::Gesture& gesture) {
   if (running_ == nullptr) return {};
-  return running_->pointer_.keys(gesture, running_->game_, *running_);
+  Keys keys = running_->pointer_.keys(gesture, running_->game_, *running_);
+  running_->comforts_.keys_grouped(split_keys(keys).size());
+  return keys;
+}
+
+platform::HostAnswer Shell::host_answer(platform::HostKey key) {
+  if (running_ == nullptr) return {};
+  return running_->comforts_.answer(key);
 }
 
 bool Shell::pointer_takes(int x, int y) {
@@ -94,6 +119,7 @@ int run_game(const GameValues& values, Game& game) {
     }
     game.deal(shell);
     shell.record_.deal_started(game.solver_for_table());
+    shell.comforts_.deal_started();
     // The play loop hands back only new or same cards; anything else would deal anew.
     choice = shell.play();
   }

@@ -8,6 +8,7 @@
 #include "deal_record.h"
 #include "deck.h"
 #include "game.h"
+#include "host_comforts.h"
 #include "pointer.h"
 
 namespace shell {
@@ -55,7 +56,9 @@ class Shell {
   void start_pointer();
   static Keys gesture_keys(const platform::Gesture& gesture);
   static bool pointer_takes(int x, int y);
+  static platform::HostAnswer host_answer(platform::HostKey key);
   static Shell* running_;
+  ComfortSettings comfort_settings();
 
   // The play loop of every game, from the refresh after the deal to the menu's new or same cards.
   MenuChoice play();
@@ -73,6 +76,8 @@ class Shell {
   void start_record();
   void instructions();
   void new_cards();
+  // Whether the solver proves the deal of `seed` winnable (for winnable deals only).
+  bool deal_is_winnable(int seed) const;
   void same_cards();
   MenuChoice menu();
   [[noreturn]] void leave();
@@ -87,7 +92,9 @@ class Shell {
   ShellState state_;
   Pointer pointer_;
   DealRecord record_;
+  HostComforts comforts_;
   bool undo_noted_ = false;  // the first live key after an undo has been counted
+  bool dealt_ = false;       // a deal has been made (the next is not the program's first)
 };
 
 }  // namespace shell

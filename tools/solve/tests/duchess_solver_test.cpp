@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "duchess_tuning.h"
+#include "hint_checks.h"
 #include "solver_checks.h"
 
 namespace {
@@ -61,6 +62,21 @@ TEST(DuchessSolver, AnswersEndingsKnownByHand) {
       EXPECT_TRUE(DuchessRules::won(*after)) << c.name;
     }
   }
+}
+
+TEST(DuchessSolver, HintsOnEndingsKnownByHand) {
+  using shell::solver::HintKind;
+  const struct {
+    const char* name;
+    DuchessTable table;
+    HintKind kind;
+  } cases[] = {
+      {"one play from winning: the king of hearts up onto the queen",
+       ending({{kHeartsUp, 12}}, {{113}}), HintKind::WinningLine},
+      {"one play from lost: the diamonds' ace goes, the king stays on its queen",
+       ending({{kHeartsUp, 11}, {kDiamondsDown, 2}}, {{112, 113}, {201}}), HintKind::BestLooking},
+  };
+  for (const auto& c : cases) solver_checks::check_hint<DuchessRules>(c.name, c.table, c.kind);
 }
 
 TEST(DuchessSolver, WinningKeysWinTheRealProgramOnTheSameDeck) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "frog_tuning.h"
+#include "hint_checks.h"
 #include "solver_checks.h"
 
 namespace {
@@ -47,6 +48,23 @@ TEST(FrogSolver, AnswersEndingsKnownByHand) {
     EXPECT_EQ(answer.verdict, c.verdict) << c.name;
     EXPECT_EQ(answer.keys, c.keys) << c.name;
   }
+}
+
+TEST(FrogSolver, HintsOnEndingsKnownByHand) {
+  using shell::solver::HintKind;
+  const struct {
+    const char* name;
+    FrogTable table;
+    HintKind kind;
+  } cases[] = {
+      {"one play from winning: the last king on its queen", ending({413}, {12}),
+       HintKind::WinningLine},
+      {"one play from lost: the queen goes, the king and queen under it stay",
+       ending({412, 313, 112}, {11, 12}), HintKind::BestLooking},
+      {"nothing is left: a king over the queen it waits for", ending({412, 413}, {11}),
+       HintKind::NoMove},
+  };
+  for (const auto& c : cases) solver_checks::check_hint<FrogRules>(c.name, c.table, c.kind);
 }
 
 TEST(FrogSolver, WinningKeysWinTheRealProgramOnTheSameDeck) {

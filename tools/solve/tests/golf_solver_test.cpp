@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "golf_tuning.h"
+#include "hint_checks.h"
 #include "solver_checks.h"
 
 namespace {
@@ -49,6 +50,25 @@ TEST(GolfSolver, AnswersEndingsKnownByHand) {
     EXPECT_EQ(answer.verdict, c.verdict) << c.name;
     EXPECT_EQ(answer.keys, c.keys) << c.name;
   }
+}
+
+TEST(GolfSolver, HintsOnEndingsKnownByHand) {
+  using shell::solver::HintKind;
+  const struct {
+    const char* name;
+    GolfTable table;
+    HintKind kind;
+  } cases[] = {
+      {"one play from winning: the last card, three columns over",
+       ending(4, 1, 5, golf::kHandEmpty), HintKind::WinningLine},
+      {"one play from lost: the eight goes up, the ace under it never",
+       ending(1, 2, 7, golf::kHandEmpty), HintKind::BestLooking},
+      {"only the hand is left: its king, under which the queen fits", ending(5, 2, 10, 52),
+       HintKind::TurnTheHand},
+      {"nothing is left: a king on the foundation, no hand", ending(1, 1, 13, golf::kHandEmpty),
+       HintKind::NoMove},
+  };
+  for (const auto& c : cases) solver_checks::check_hint<GolfRules>(c.name, c.table, c.kind);
 }
 
 TEST(GolfSolver, WinningKeysWinTheRealProgramOnTheSameDeck) {

@@ -5,6 +5,7 @@
 #include <array>
 #include <vector>
 
+#include "hint_checks.h"
 #include "monte_plays.h"
 #include "solver_checks.h"
 
@@ -47,6 +48,21 @@ TEST(MonteSolver, AnswersEndingsKnownByHand) {
       EXPECT_TRUE(MonteRules::won(*after)) << c.name;
     }
   }
+}
+
+TEST(MonteSolver, HintsOnEndingsKnownByHand) {
+  using shell::solver::HintKind;
+  const struct {
+    const char* name;
+    MonteTable table;
+    HintKind kind;
+  } cases[] = {
+      {"one pair from winning: side by side", ending({{1, 1, 105}, {1, 2, 205}}),
+       HintKind::WinningLine},
+      {"one pair from lost: the other two differ",
+       ending({{1, 1, 105}, {1, 2, 205}, {2, 1, 307}, {2, 2, 408}}), HintKind::BestLooking},
+  };
+  for (const auto& c : cases) solver_checks::check_hint<MonteRules>(c.name, c.table, c.kind);
 }
 
 TEST(MonteSolver, WinningKeysWinTheRealProgramOnTheSameDeck) {
