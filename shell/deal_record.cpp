@@ -181,7 +181,14 @@ std::string DealRecord::statistics_notice() const {
 platform::HostAnswer DealRecord::statistics_answer() const {
   platform::HostAnswer answer;
   answer.notice = statistics_notice();
-  if (!answer.notice.empty()) answer.event = "stats \"" + answer.notice + "\"";
+  if (answer.notice.empty()) return answer;
+  // Quoted as events.log quotes texts; the machine escapes the line end itself.
+  answer.event = "stats \"";
+  for (const char c : answer.notice) {
+    if (c == '"' || c == '\\') answer.event += '\\';
+    answer.event += c;
+  }
+  answer.event += '"';
   return answer;
 }
 

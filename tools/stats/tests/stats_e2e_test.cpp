@@ -70,10 +70,14 @@ std::string after_rules(std::string_view keys) {
   return std::string("n").append(keys);
 }
 
-std::string program_file(std::string_view game) {
+const game_registry::Game& registered(std::string_view game) {
   for (const game_registry::Game& entry : game_registry::kGames)
-    if (entry.name == game) return std::string(entry.program_file);
+    if (entry.name == game) return entry;
   throw std::invalid_argument("no such game");
+}
+
+std::string program_file(std::string_view game) {
+  return std::string(registered(game).program_file);
 }
 
 class DealStatistics : public ::testing::TestWithParam<GameCase> {
@@ -225,11 +229,39 @@ TEST_P(DealStatistics, ADealWhoseJournalIsSetAsideCountsAsLostAtTheNextStart) {
   EXPECT_TRUE(read().open.empty());
 }
 
-TEST_P(DealStatistics, AnUndoInADealIsCounted) {
-  play(after_rules(deal().first_play() + "<undo>qn"));
-  const GameStats stats = game_stats();
-  EXPECT_EQ(stats.lost, 1);
-  EXPECT_EQ(stats.undos, 1);
+TEST_P(DealStatistics, TheUndosAndHintsOfADealAreCounted) {
+  struct Case {
+    std::string keys;  // after the deal's first play
+    int undos, hints;
+  };
+  const std::vector<Case> cases = {
+      {"<undo>", 1, 0},
+      {"<hint>", 0, 1},  // the hint's cursor keys move no card
+      {"<hint><hint><undo>", 1, 2},
+  };
+  for (const Case& c : cases) {
+    fs::remove_all(state_);
+    const e2e::Run run = play(after_rules(deal().first_play() + c.keys + "qn"));
+    const GameStats stats = game_stats();
+    EXPECT_EQ(stats.lost, 1) << c.keys;
+    EXPECT_EQ(stats.undos, c.undos) << c.keys;
+    EXPECT_EQ(stats.hints, c.hints) << c.keys;
+    EXPECT_EQ(run.events_starting("hint ").size(), static_cast<std::size_t>(c.hints)) << c.keys;
+  }
+}
+
+TEST_P(DealStatistics, TheStatisticsKeyTellsTheFileAsItIsThen) {
+  // Before any deal; then after a win and a loss, at the next deal of the same cards.
+  const e2e::Run run = play(std::string("<stats>").append(
+      after_rules(deal().winning() + "s" + deal().first_play() + "qs<stats>")));
+  const std::string title(registered(name()).title);
+  const std::vector<std::string> notices = run.events_starting("stats \"");
+  const std::vector<std::string> expected = {
+      "stats \"" + title + " statistics: no deal played yet\"",
+      "stats \"" + title + " statistics: 2 played, 1 won (50%), streak 1 lost\\nbest score " +
+          std::to_string(GetParam().won_score) + ", fewest moves " +
+          std::to_string(deal().line.size()) + ", winnable deals lost 1 of 2\""};
+  EXPECT_EQ(notices, expected);
 }
 
 TEST_P(DealStatistics, TwoProgramsEndingDealsAtOnceLoseNeitherCount) {
@@ -277,10 +309,12 @@ TEST_P(StatisticsFile, ADamagedFileIsSetAsideWithOneErrorLine) {
 }
 
 TEST_P(StatisticsFile, NothingIsWrittenHeadlessWithoutAStateDirectory) {
-  dir_.run(program_file(name()),
-           {.keys = after_rules(deal().first_play() + "qn"), .random = deal().random});
+  const e2e::Run run =
+      dir_.run(program_file(name()),
+               {.keys = after_rules(deal().first_play() + "qs<stats>"), .random = deal().random});
   EXPECT_FALSE(fs::exists(state_));
   EXPECT_FALSE(fs::exists(dir_.path() / "statistics"));
+  EXPECT_TRUE(run.has_event("stats \"Frog statistics: none are kept here\""));
 }
 
 INSTANTIATE_TEST_SUITE_P(OneGame, StatisticsFile, ::testing::Values(GameCase{"frog", 104}),
