@@ -31,6 +31,10 @@ NoticeLayout notice_layout(std::string_view text, int window_width, int window_h
   const PixelRect picture = picture_area(letterbox_4_3(window_width, window_height));
   const int below = window_height - (picture.y + picture.height);
   layout.lines = lines_of(text);
+  // One line where the border below the picture is lower than a line (the smallest windows)
+  // would cover the picture's bottom rows: it shows in the title only. Several lines (the help)
+  // grow over the picture anyway, at the player's asking.
+  if (layout.lines.size() == 1 && below < kLineHeight) return NoticeLayout{};
   std::size_t longest = 0;
   for (const std::string& line : layout.lines) longest = std::max(longest, line.size());
   const auto width_at = [&](int scale) {

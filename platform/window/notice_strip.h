@@ -1,6 +1,7 @@
 // The host's notice as the window draws it: in the PC's 8 x 8 font on a dark band along the
 // window's bottom edge, in the border below the picture (a notice of several lines grows up over
-// the picture), never in the emulated screen.
+// the picture), never in the emulated screen. One line that does not fit below the picture is
+// left to the window's title.
 #pragma once
 
 #include <string>

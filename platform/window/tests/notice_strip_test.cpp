@@ -60,8 +60,9 @@ TEST(NoticeLayout, ALongLineShrinksToFitAndIsCutAtTheWindowsWidth) {
   const NoticeLayout smaller = notice_layout(sixty, 900, 960);
   EXPECT_EQ(smaller.scale, 1);
   EXPECT_EQ(smaller.lines, std::vector<std::string>{sixty});
-  // The smallest window, 320 wide, holds 39 characters and the band's ends.
-  const NoticeLayout cut = notice_layout(sixty, 320, 240);
+  // A window 320 wide (taller than 4:3, so that a line fits below the picture) holds 39
+  // characters and the band's ends.
+  const NoticeLayout cut = notice_layout(sixty, 320, 300);
   EXPECT_EQ(cut.scale, 1);
   EXPECT_EQ(cut.lines, std::vector<std::string>{std::string(39, 'x')});
   EXPECT_LE(cut.band.x + cut.band.width, 320);
@@ -76,6 +77,12 @@ TEST(NoticeLayout, LinesGrowUpwardsFromTheBottomLineAndNothingIsNoNotice) {
   EXPECT_EQ(three.band.height, 3 * one.band.height);
   const NoticeLayout none = notice_layout("", 640, 480);
   EXPECT_EQ(none.band.width * none.band.height, 0);
+  // 320 x 240 leaves 7 pixels below the picture: one line would cover the picture, so it is left
+  // to the title; the help's lines still grow over it.
+  const NoticeLayout cramped = notice_layout("This deal can be won", 320, 240);
+  EXPECT_EQ(cramped.band.width * cramped.band.height, 0);
+  const NoticeLayout help = notice_layout("Keys\nF1 help", 320, 240);
+  EXPECT_GT(help.band.width * help.band.height, 0);
 }
 
 TEST(DrawNotice, PaintsTheBandAndTheGlyphsAndNothingElse) {
