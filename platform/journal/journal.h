@@ -8,7 +8,6 @@
 #pragma once
 
 #include <cstdint>
-#include <future>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -117,8 +116,6 @@ class Journal {
     int error = 0;
   };
   static OpenedJournal create_journal(const std::string& path, std::string_view text);
-  // A new journal being put on the disk meanwhile: waited for before the file is used.
-  void await_file();
   void opened(const OpenedJournal& journal);
   // Puts the lines of a key read since the last picture on the disk itself.
   void sync();
@@ -166,7 +163,6 @@ class Journal {
 
   // Recording: the file, the lines held back, how many lines (entries) it has.
   int descriptor_ = -1;
-  std::future<OpenedJournal> creating_;
   int lock_ = -1;
   journal::Folder folder_;
   journal::Seal seal_{""};

@@ -291,7 +291,6 @@ void Journal::begin_recording(std::string_view existing_lines) {
   journal::Seal seal(header_);
   std::string content = header_ + "\n";
   seal.add(existing_lines, content);
-  const bool fresh = existing_lines.empty();
   seal_ = seal;
   written_ = std::move(content);
   on_disk_ = written_.size();
@@ -300,19 +299,7 @@ void Journal::begin_recording(std::string_view existing_lines) {
   folder_ = journal::Folder();
   held_.clear();
   mode_ = Mode::Record;
-  // A new journal holds no key yet, so nothing is lost if it is not on the disk at once: a
-  // window puts it there while the window opens, and waits for it only before the first line
-  // that goes after its header (at the latest, the first picture's).
-  if (window_ && fresh) {
-    creating_ =
-        std::async(std::launch::async, create_journal, journal_path_, std::string(written_));
-    return;
-  }
   opened(create_journal(journal_path_, written_));
-}
-
-void Journal::await_file() {
-  if (creating_.valid()) opened(creating_.get());
 }
 
 void Journal::opened(const OpenedJournal& journal) {
@@ -325,7 +312,6 @@ void Journal::opened(const OpenedJournal& journal) {
 }
 
 void Journal::write_out() {
-  await_file();
   if (descriptor_ < 0) return;
   if (!held_.empty()) {
     seal_.add(held_, written_);
@@ -352,7 +338,6 @@ void Journal::write_out() {
 }
 
 void Journal::discard() {
-  await_file();
   if (mode_ == Mode::Off || journal_path_.empty()) return;
   unsynced_ = false;  // the file goes: nothing in it needs the disk
   flush();
@@ -386,7 +371,6 @@ void Journal::restore() {
 }
 
 void Journal::end() {
-  await_file();
   flush();
   let_go_of_lock();
 }

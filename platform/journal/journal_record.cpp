@@ -184,7 +184,6 @@ std::size_t Journal::keys_forward() const {
 // replaces the old one: a kill at any moment leaves what the next start resumes from, the
 // screen before the step or after it. The lock is held throughout.
 void Journal::go_back(std::size_t steps, const Screen& screen) {
-  await_file();
   if (mode_ != Mode::Record) return;
   std::vector<std::size_t> passed;
   const std::optional<std::size_t> key = undo_target(steps, screen, &passed);
@@ -216,7 +215,6 @@ void Journal::refuse(HostRequest request) {
 
 // Each returns only when it did not start the program again.
 void Journal::request(HostRequest request, const Screen& screen) {
-  await_file();
   if (mode_ != Mode::Record) return;
   if (request == HostRequest::Undo && keys_back(1, screen) == 0)
     show_passing_notice("Nothing to undo");
