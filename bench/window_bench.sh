@@ -225,12 +225,18 @@ for _ in $(seq "$rounds"); do
   run program 0 -- "$program" >>"$work/program.results"
 done
 program_switch=
+bare_beside_switch=
 if [ -n "$switch_key" ]; then
+  # The bare window's first picture is measured again beside each switch, so that both medians
+  # come from the same minutes of the machine's life.
   : >"$work/switch.results"
+  : >"$work/bare_switch.results"
   for _ in $(seq "$rounds"); do
+    run bare 0 -- "$bare" "$width" "$height" >>"$work/bare_switch.results"
     run switch switch -- "$program" >>"$work/switch.results"
   done
   program_switch=$(median <"$work/switch.results")
+  bare_beside_switch=$(awk '{ print $1 }' "$work/bare_switch.results" | median)
 fi
 # The bare window's idle cost is the same in every state: BENCH_BARE_WAIT=0 leaves it out.
 bare_wait="- - -"
@@ -247,13 +253,14 @@ bare_cpu=${bare_wait##* }
 program_cpu=${program_wait##* }
 
 awk -v bf="$bare_frame" -v pf="$program_frame" -v br="$bare_rss" -v pr="$program_rss" \
-  -v bc="$bare_cpu" -v pc="$program_cpu" -v secs="$wait_seconds" -v ps="$program_switch" '
+  -v bc="$bare_cpu" -v pc="$program_cpu" -v secs="$wait_seconds" -v ps="$program_switch" \
+  -v bs="$bare_beside_switch" '
   function verdict(ok) { if (!ok) missed = 1; return ok ? "met" : "MISSED" }
   BEGIN {
     fmt = "%-30s %10s %10s %7s   %-18s %s\n"
     printf fmt, "measure", "bare SDL", "program", "ratio", "target", ""
     printf fmt, "first picture after exec (ms)", bf, pf, sprintf("%.2f", pf / bf), "<= 1.2 x bare", verdict(pf <= 1.2 * bf)
-    if (ps != "") printf fmt, "switch to next program (ms)", bf, ps, sprintf("%.2f", ps / bf), "<= 1.2 x bare", verdict(ps <= 1.2 * bf)
+    if (ps != "") printf fmt, "switch to next program (ms)", bs, ps, sprintf("%.2f", ps / bs), "<= 1.2 x bare", verdict(ps <= 1.2 * bs)
     printf fmt, "peak memory, max RSS (MB)", sprintf("%.1f", br / 1024), sprintf("%.1f", pr / 1024), sprintf("%.2f", pr / br), "<= 1.3 x bare", verdict(pr <= 1.3 * br)
     printf fmt, "CPU while waiting " secs " s (ms)", bc, pc, "-", "<= " 1.5 * secs " ms", verdict(pc <= 1.5 * secs)
     exit missed

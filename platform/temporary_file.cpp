@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 
+
 namespace platform {
 namespace {
 
@@ -67,14 +68,20 @@ int create_temporary_beside(const std::string& target, std::string& temporary) {
 }
 
 bool put_temporary_in_place(int descriptor, const std::string& temporary, const std::string& target,
-                            bool written) {
-  bool ok = written && fsync(descriptor) == 0;
+                            bool written, Durability durability) {
+  const bool synced = durability == Durability::Synced;
+  bool ok = written && (!synced || fsync(descriptor) == 0);
   ok = close(descriptor) == 0 && ok;
   ok = ok && std::rename(temporary.c_str(), target.c_str()) == 0;
   if (!ok) {
     unlink(temporary.c_str());
     return false;
   }
+  if (synced) sync_directory_of(target);
+  return true;
+}
+
+void sync_directory_of(const std::string& target) {
   const Place place = place_of(target);
   const std::string directory_path = place.directory.empty() ? "." : place.directory;
   const int directory = open(directory_path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -82,7 +89,6 @@ bool put_temporary_in_place(int descriptor, const std::string& temporary, const 
     fsync(directory);
     close(directory);
   }
-  return true;
 }
 
 void remove_leftover_temporaries(const std::string& target) {

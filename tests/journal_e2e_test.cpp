@@ -501,6 +501,26 @@ TEST_F(JournalOfGolf, AJournalNoFileCouldHoldIsSetAsideAndTheProgramStartsAfresh
   }
 }
 
+// A new journal is not synced until its first line is: a power cut before then can leave it
+// empty, which is no damage and holds no game.
+TEST_F(JournalOfGolf, AnEmptyJournalIsNoneAndIsNotSetAside) {
+  golf("n<right>");
+  const fs::path path = journal();
+  const e2e::Run fresh = dir_.run("GOLF.EXE", {.keys = "<snap afresh>"});
+  fs::remove_all(state());
+  fs::create_directories(state());
+  std::ofstream{path};
+  ASSERT_EQ(fs::file_size(path), 0u);
+  const e2e::Run run = golf("<snap afresh><right>");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_TRUE(run.events_starting("error").empty());
+  EXPECT_TRUE(run.events_starting("resume").empty());
+  EXPECT_TRUE(picture(run, "afresh") == picture(fresh, "afresh"));
+  EXPECT_TRUE(golf_files(".stale").empty());
+  // The new journal took its place, with the key in it.
+  EXPECT_TRUE(golf("").has_event("resume 1"));
+}
+
 TEST_F(JournalOfGolf, AJournalToReplayThatNoFileCouldHoldIsRefused) {
   const fs::path path = dir_.path().parent_path() / "report.journal";
   for (const HostileJournal& hostile : kHostileJournals) {

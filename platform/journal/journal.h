@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "../backend.h"
+#include "../temporary_file.h"
 #include "journal_format.h"
 
 namespace platform {
@@ -115,7 +116,8 @@ class Journal {
     int descriptor = -1;
     int error = 0;
   };
-  static OpenedJournal create_journal(const std::string& path, std::string_view text);
+  static OpenedJournal create_journal(const std::string& path, std::string_view text,
+                                      Durability durability);
   void opened(const OpenedJournal& journal);
   // Puts the lines of a key read since the last picture on the disk itself.
   void sync();
@@ -173,6 +175,9 @@ class Journal {
   std::size_t on_disk_ = 0;    // how much of it is in the file
   bool write_failed_ = false;  // the last write failed (a full disk): said once
   bool unsynced_ = false;      // a key's line is written but may not be on the disk yet
+  // The journal was made holding no line, and neither it nor its name is on the disk yet: its
+  // first line's sync puts both there.
+  bool made_unsynced_ = false;
   std::size_t lines_ = 0;
   std::vector<std::size_t> redo_stack_;  // key counts that redo goes back to, last on top
 };

@@ -86,13 +86,14 @@ std::vector<std::size_t> numbers_of(std::string_view text) {
 
 // Writes `text` as the whole file `path`, through a temporary file put on the disk and renamed
 // over it: at every moment the file is the old one or the new one.
-bool write_whole_file(const std::string& path, std::string_view text) {
+bool write_whole_file(const std::string& path, std::string_view text,
+                      Durability durability = Durability::Synced) {
   remove_leftover_temporaries(path);
   std::string temporary;
   const int out = create_temporary_beside(path, temporary);
   if (out < 0) return false;
   const bool written = ::write(out, text.data(), text.size()) == static_cast<ssize_t>(text.size());
-  return put_temporary_in_place(out, temporary, path, written);
+  return put_temporary_in_place(out, temporary, path, written, durability);
 }
 
 std::string reason_of(int error) {
@@ -220,7 +221,9 @@ void Journal::start(Machine& machine, bool window) {
   if (how != "fresh") {
     std::string text;
     const JournalFile read = read_journal_file(journal_path_, text);
-    const bool found = read == JournalFile::Read;
+    // An empty file is a new journal that a power cut caught before its first line reached the
+    // disk: nothing was lost, and nothing is set aside.
+    const bool found = read == JournalFile::Read && !text.empty();
     journal::Parsed parsed = journal::parse(text, header_);
     const bool other_form = found && !parsed.header_matches &&
                             text.rfind(journal::kAnyHeaderStart, 0) == 0 &&
@@ -280,8 +283,9 @@ bool Journal::go_on_recording() {
   return true;
 }
 
-Journal::OpenedJournal Journal::create_journal(const std::string& path, std::string_view text) {
-  if (!write_whole_file(path, text)) return {-1, errno};
+Journal::OpenedJournal Journal::create_journal(const std::string& path, std::string_view text,
+                                               Durability durability) {
+  if (!write_whole_file(path, text, durability)) return {-1, errno};
   const int descriptor = open(path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC | O_NOFOLLOW);
   return {descriptor, descriptor < 0 ? errno : 0};
 }
@@ -299,7 +303,11 @@ void Journal::begin_recording(std::string_view existing_lines) {
   folder_ = journal::Folder();
   held_.clear();
   mode_ = Mode::Record;
-  opened(create_journal(journal_path_, written_));
+  // A journal of no line yet holds nothing a power cut could lose: the program's start does not
+  // wait for the disk, and the first line that is synced takes the file and its name there.
+  const Durability durability = lines_ == 0 ? Durability::Later : Durability::Synced;
+  opened(create_journal(journal_path_, written_, durability));
+  made_unsynced_ = descriptor_ >= 0 && durability == Durability::Later;
 }
 
 void Journal::opened(const OpenedJournal& journal) {

@@ -75,7 +75,11 @@ void Journal::write_held() {
 }
 
 void Journal::sync() {
-  if (unsynced_ && descriptor_ >= 0) fdatasync(descriptor_);
+  if (unsynced_ && descriptor_ >= 0) {
+    fdatasync(descriptor_);
+    if (made_unsynced_) sync_directory_of(journal_path_);
+    made_unsynced_ = false;
+  }
   unsynced_ = false;
 }
 

@@ -130,16 +130,28 @@ void draw_scaled(const RgbPicture& picture, const PixelTarget& target, const Pix
 }  // namespace
 
 void draw_letterboxed(const RgbPicture& picture, const PixelTarget& target) {
+  draw_letterboxed_rows(picture, target, 0, target.height);
+}
+
+void draw_letterboxed_rows(const RgbPicture& picture, const PixelTarget& target, int first_row,
+                           int end_row) {
+  first_row = std::max(first_row, 0);
+  end_row = std::min(end_row, target.height);
   const PixelRect rect = picture_area(letterbox_4_3(target.width, target.height));
-  fill(target, 0, 0, target.width, rect.y, picture.border);
-  fill(target, 0, rect.y + rect.height, target.width, target.height - rect.y - rect.height,
-       picture.border);
-  fill(target, 0, rect.y, rect.x, rect.height, picture.border);
-  fill(target, rect.x + rect.width, rect.y, target.width - rect.x - rect.width, rect.height,
-       picture.border);
+  const auto border = [&](int x, int y, int width, int height) {
+    const int top = std::max(y, first_row), bottom = std::min(y + height, end_row);
+    if (top < bottom) fill(target, x, top, width, bottom - top, picture.border);
+  };
+  border(0, 0, target.width, rect.y);
+  border(0, rect.y + rect.height, target.width, target.height - rect.y - rect.height);
+  border(0, rect.y, rect.x, rect.height);
+  border(rect.x + rect.width, rect.y, target.width - rect.x - rect.width, rect.height);
   if (rect.width <= 0 || rect.height <= 0 || picture.width <= 0 || picture.height <= 0) return;
+  const int y0 = std::clamp(first_row - rect.y, 0, rect.height);
+  const int y1 = std::clamp(end_row - rect.y, 0, rect.height);
+  if (y0 >= y1) return;
   draw_scaled(picture, target, rect, sharp_axis_taps(picture.width, rect.width),
-              sharp_axis_taps(picture.height, rect.height), 0, rect.width, 0, rect.height);
+              sharp_axis_taps(picture.height, rect.height), 0, rect.width, y0, y1);
 }
 
 PixelRect draw_letterboxed_part(const RgbPicture& picture, const PixelTarget& target,

@@ -34,6 +34,9 @@ struct PixelTarget {
   int width = 0, height = 0, stride = 0;
 };
 void draw_letterboxed(const RgbPicture& picture, const PixelTarget& target);
+// Only the target's rows [first_row, end_row) of what draw_letterboxed draws.
+void draw_letterboxed_rows(const RgbPicture& picture, const PixelTarget& target, int first_row,
+                           int end_row);
 // Redraws only what `part` of the picture (its pixels) affects, exactly as draw_letterboxed
 // would draw it, and returns that rectangle of the target (empty when nothing is affected).
 PixelRect draw_letterboxed_part(const RgbPicture& picture, const PixelTarget& target,

@@ -23,6 +23,7 @@
 #include "../host_notice.h"
 #include "../machine.h"
 #include "../render.h"
+#include "banded_draw.h"
 #include "host_help.h"
 #include "key_mapping.h"
 #include "key_queue.h"
@@ -173,6 +174,12 @@ class WindowBackend final : public Backend {
     refresh_notice();
     if (pending_present_ || (needs_present_ && presented_once_)) present();
     if (!first_frame_file_.empty() && presented_once_) mark_first_frame();
+    // Only the desktop's resizing needs the smallest size, so the first picture does not wait
+    // for the round trip it takes.
+    if (!smallest_size_set_ && presented_once_) {
+      SDL_SetWindowMinimumSize(window_, kSmallestWidth, kSmallestHeight);
+      smallest_size_set_ = true;
+    }
     if (keys_.empty()) pump(poll_wait_ms());
     drawn_since_poll_ = false;
     shape_pointer();
@@ -208,7 +215,9 @@ class WindowBackend final : public Backend {
     reads_in_tick_ = tick == last_clock_tick_ ? reads_in_tick_ + 1 : 1;
     if (reads_in_tick_ > 2) {
       sleep_microseconds(tick_start(tick + 1) - local_microseconds());
-    } else if (tick != last_pump_tick_) {
+    } else if (tick != last_pump_tick_ && presented_once_) {
+      // Before the first picture nothing the desktop sends can change what the program sees:
+      // its first key poll takes it all in, once the picture is up.
       pump(0);
     }
     last_clock_tick_ = tick;
@@ -563,7 +572,12 @@ class WindowBackend final : public Backend {
     PixelRect drawn{0, 0, target->w, target->h};
     const NoticeLayout notice = notice_layout(notice_shown_, target->w, target->h);
     if (redraw_all) {
-      draw_letterboxed(picture, pixels);
+      // A surface not drawn before (the first picture, a new size) has its pages touched for
+      // the first time: that is shared out between processors.
+      if (same_surface)
+        draw_letterboxed(picture, pixels);
+      else
+        draw_letterboxed_in_bands(picture, pixels, bands_for_new_surface());
       draw_notice(notice, pixels);
     } else {
       drawn = draw_letterboxed_part(picture, pixels, *changed);
@@ -694,6 +708,7 @@ class WindowBackend final : public Backend {
   std::unique_ptr<Screen> shown_ = std::make_unique<Screen>();
   std::unique_ptr<Screen> presented_ = std::make_unique<Screen>();
   bool presented_once_ = false;
+  bool smallest_size_set_ = false;
   bool pending_present_ = false;
   const SDL_Surface* drawn_surface_ = nullptr;  // the surface presented_ is drawn on, its size
   int drawn_width_ = 0, drawn_height_ = 0;
@@ -754,7 +769,6 @@ std::unique_ptr<Backend> make_window_backend(const std::string& program_file, bo
   SDL_Window* window = SDL_CreateWindow(title.c_str(), geometry.x, geometry.y, geometry.width,
                                         geometry.height, flags);
   if (window == nullptr) no_display(program_file, SDL_GetError());
-  SDL_SetWindowMinimumSize(window, kSmallestWidth, kSmallestHeight);
   auto backend =
       std::make_unique<WindowBackend>(window, geometry, unseen, inherited_keys(), own_title);
   if (geometry.fullscreen && !unseen) SDL_ShowWindow(window);
